@@ -1,0 +1,22 @@
+// The GLUT callbacks of the game and the set-up steps that main calls.
+#pragma once
+
+// Frame drawing and shadow mapping.
+void display();
+void reshape(int width, int height);
+void initShadowMapping();
+
+// Graphics set-up: GL state, camera, light, fonts, render switches, particles.
+void initGraphics();
+
+// Game loop.
+void idle();
+
+// Input.
+void keyboard(unsigned char key, int x, int y);
+void specialKeys(int key, int x, int y);
+void mouse(int button, int state, int x, int y);
+void passiveMotion(int x, int y);
+
+// Sound: the sound system, the music (started) and the pick-up sound.
+void initSound();

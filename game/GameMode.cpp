@@ -1,0 +1,61 @@
+#include "game/GameMode.h"
+
+#include <GL/freeglut.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "game/Globals.h"
+#include "platform/windows/Ini.h"
+
+namespace {
+
+constexpr DWORD configValueSize = 999;
+
+std::string readWindowValue(const char* file, const char* key, const char* defaultValue) {
+    char value[configValueSize];
+    GetPrivateProfileStringA("Gaming_Window", key, defaultValue, value, configValueSize, file);
+    return value;
+}
+
+// GLUT switches display modes only through XF86VidMode; without it no game-mode
+// window exists, and a full-screen window of the configured size takes its place.
+void openFullScreenWindowInstead(const GameModeConfig& config) {
+    std::cout << "Gamemode nicht verfuegbar: Vollbildfenster " << config.width << "x"
+              << config.height << std::endl;
+    glutInitWindowPosition(0, 0);
+    glutInitWindowSize(std::max(config.width, 1), std::max(config.height, 1));
+    glutCreateWindow("GLUT");
+    glutFullScreen();
+}
+
+}  // namespace
+
+GameModeConfig readGameModeConfig(const char* configFile) {
+    const std::string width = readWindowValue(configFile, "Width", "1280");
+    const std::string height = readWindowValue(configFile, "Height", "800");
+    const std::string freq = readWindowValue(configFile, "Freq", "60");
+    return {width + "x" + height + ":32" + "@" + freq, std::atoi(width.c_str()),
+            std::atoi(height.c_str())};
+}
+
+void setGameMode(bool enter) {
+    if (!enter) {
+        glutLeaveGameMode();
+        return;
+    }
+    const GameModeConfig config = readGameModeConfig();
+    windowWidth = config.width;
+    windowHeight = config.height;
+    std::cout << "Gamemode: " << config.modeString << std::endl;
+
+    glutGameModeString(config.modeString.c_str());
+    glutEnterGameMode();
+    if (!glutGameModeGet(GLUT_GAME_MODE_ACTIVE)) openFullScreenWindowInstead(config);
+}
+
+void quitGame() {
+    glutLeaveGameMode();
+    std::exit(0);
+}

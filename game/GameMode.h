@@ -1,0 +1,25 @@
+// The full-screen game mode and its configuration in "./config.ini".
+//
+// The mode string is Width "x" Height ":32" "@" Freq, from section "Gaming_Window";
+// Width and Height are also the screen size (atoi of the texts, so "abc" gives 0).
+// Where GLUT cannot switch the display mode (no XF86VidMode, as under Xvfb and most
+// current desktops), a window of the configured size made full screen stands in.
+#pragma once
+
+#include <string>
+
+struct GameModeConfig {
+    std::string modeString;
+    int width;
+    int height;
+};
+
+// Reads the configuration from configFile; missing file, section or key give the defaults.
+GameModeConfig readGameModeConfig(const char* configFile = "./config.ini");
+
+// true: reads the configuration, sets the screen size, prints "Gamemode: " and enters
+// the game mode; false: leaves it.
+void setGameMode(bool enter);
+
+// Leaves the game mode and ends the program with exit code 0.
+[[noreturn]] void quitGame();

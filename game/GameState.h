@@ -1,0 +1,7 @@
+// The state of the game loop. A plain int: the Space key computes the next state
+// from the number (|s - 1|), so the values matter.
+#pragma once
+
+using GameState = int;
+
+enum : GameState { Playing = 0, Paused = 1, LevelComplete = 2, StartScreen = 3, GameOver = 4 };

@@ -1,0 +1,91 @@
+#include "game/Startup.h"
+
+#include <GL/glew.h>
+#include <GL/freeglut.h>
+
+#include "engine/Exception.h"
+#include "game/Callbacks.h"
+#include "game/GameMode.h"
+#include "game/Globals.h"
+#include "platform/windows/Cursor.h"
+
+namespace {
+
+const char* const missingDevicesText =
+    "Ihr System erfüllt leider nicht die Mindestanforderungen von Ostavel.\n"
+    "Sie benötigen mindestens eine Maus und eine Tastatur!";
+
+// GLUT answers device questions only once it is initialised (freeglut exits otherwise),
+// so the check follows glutInit.
+void requireKeyboardAndMouse() {
+    const int keyboard = glutDeviceGet(GLUT_HAS_KEYBOARD);
+    const int mouse = glutDeviceGet(GLUT_HAS_MOUSE);
+    if (keyboard == 0 || mouse == 0) throw Exception(missingDevicesText);
+}
+
+void initGlew() {
+    const GLenum status = glewInit();
+    if (status != GLEW_OK) {
+        throw Exception(reinterpret_cast<const char*>(glewGetErrorString(status)));
+    }
+}
+
+struct RequiredExtension {
+    GLboolean present;
+    const char* missingText;
+};
+
+void requireExtensions() {
+    const RequiredExtension extensions[] = {
+        {GLEW_ARB_vertex_program,
+         "WARNUNG: Ihre Grafikkarte besitzt keine Möglichkeit Shader-Programme zu laden"},
+        {GLEW_ARB_vertex_buffer_object,
+         "WARNUNG: Ihre Grafikkarte besitzt keine Unterstützung für VBO"},
+        {GLEW_ARB_depth_texture,
+         "WARNUNG: Ihre Grafikkarte besitzt keine Unterstützung von Tiefentexturen"},
+        {GLEW_ARB_fragment_program, "WARNUNG: Ihre Grafikkarte unterstützt keine Fragment-Shader"},
+        {GLEW_ARB_vertex_shader, "WARNUNG: Ihre Grafikkarte unterstützt keine Vertex-Shader"},
+        {GLEW_ARB_shader_objects, "WARNUNG: Ihre Grafikkarte unterstützt keine Shader-Objekte"},
+    };
+    for (const auto& extension : extensions) {
+        if (!extension.present) throw Exception(extension.missingText);
+    }
+}
+
+void registerInputAndIdle() {
+    glutReshapeFunc(reshape);
+    glutIgnoreKeyRepeat(1);
+    glutKeyboardFunc(keyboard);
+    glutSpecialFunc(specialKeys);
+    SetCursorPos(windowWidth / 2, windowHeight / 2);
+    glutMouseFunc(mouse);
+    glutPassiveMotionFunc(passiveMotion);
+    glutIdleFunc(idle);
+}
+
+void runStartup(int argc, char** argv) {
+    glutInit(&argc, argv);
+    requireKeyboardAndMouse();
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
+    setGameMode(true);
+    glutDisplayFunc(display);
+    initGraphics();
+    initGlew();
+    requireExtensions();
+    initShadowMapping();
+    registerInputAndIdle();
+    gameState = StartScreen;
+    initSound();
+    glutMainLoop();
+}
+
+}  // namespace
+
+int startGame(int argc, char** argv) {
+    try {
+        runStartup(argc, argv);
+    } catch (Exception) {
+        showError(Exception(0));
+    }
+    return 0;
+}

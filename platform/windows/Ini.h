@@ -1,0 +1,21 @@
+// INI-file reading in the manner of GetPrivateProfileStringA.
+//
+// Contract (what the game relies on):
+//  - the default is copied when the file, the section or the key is missing;
+//    a null default counts as "";
+//  - at most size - 1 characters are copied and the result is always terminated
+//    (size 0 copies nothing); the return value is the number of characters copied;
+//  - section and key names match without regard to ASCII letter case;
+//  - blanks around names and values are dropped, and one pair of matching quotes
+//    (" or ') around a value is dropped;
+//  - the first section of a name is the one searched, and in it the first key wins;
+//  - lines starting with ';' are comments; there are no inline comments, so
+//    "a=1 ; x" gives "1 ; x", as on Windows.
+// Differences from Windows: a null section or key (listing all names) is not
+// supported and gives the default; the file is read anew on every call.
+#pragma once
+
+#include "platform/windows/WinTypes.h"
+
+DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
+                               char* buffer, DWORD size, const char* fileName);

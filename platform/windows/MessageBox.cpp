@@ -1,0 +1,131 @@
+#include "platform/windows/MessageBox.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int margin = 20;
+constexpr int lineHeight = 18;
+constexpr int buttonWidth = 80;
+constexpr int buttonHeight = 26;
+
+// The box draws with the server's default core font, which is Latin-1: the German
+// texts arrive in UTF-8, so their umlauts are turned into Latin-1 bytes first.
+std::string utf8ToLatin1(const std::string& text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte == 0xC2 || byte == 0xC3) && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[++i]);
+            result += static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
+        } else if (byte < 0x80) {
+            result += static_cast<char>(byte);
+        } else if ((byte & 0xC0) != 0x80) {
+            result += '?';  // outside Latin-1: one mark per character
+        }
+    }
+    return result;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(utf8ToLatin1(text));
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
+
+struct BoxLayout {
+    int width;
+    int height;
+    int buttonX;
+    int buttonY;
+};
+
+BoxLayout layOut(const std::vector<std::string>& lines) {
+    std::size_t longest = 0;
+    for (const auto& line : lines) longest = std::max(longest, line.size());
+    BoxLayout box{};
+    box.width = std::max(260, static_cast<int>(longest) * 7 + 2 * margin);
+    box.height = static_cast<int>(lines.size()) * lineHeight + 3 * margin + buttonHeight;
+    box.buttonX = (box.width - buttonWidth) / 2;
+    box.buttonY = box.height - margin - buttonHeight;
+    return box;
+}
+
+void drawBox(Display* display, Window window, GC gc, const std::vector<std::string>& lines,
+             const BoxLayout& box) {
+    XClearWindow(display, window);
+    int y = margin + lineHeight - 4;
+    for (const auto& line : lines) {
+        XDrawString(display, window, gc, margin, y, line.c_str(), static_cast<int>(line.size()));
+        y += lineHeight;
+    }
+    XDrawRectangle(display, window, gc, box.buttonX, box.buttonY, buttonWidth, buttonHeight);
+    XDrawString(display, window, gc, box.buttonX + buttonWidth / 2 - 7, box.buttonY + 17, "OK", 2);
+    XFlush(display);
+}
+
+bool closesBox(const XEvent& event, Atom deleteWindow, const BoxLayout& box) {
+    switch (event.type) {
+        case ButtonRelease:
+            return event.xbutton.x >= box.buttonX && event.xbutton.x <= box.buttonX + buttonWidth &&
+                   event.xbutton.y >= box.buttonY && event.xbutton.y <= box.buttonY + buttonHeight;
+        case KeyPress: {
+            const KeySym key = XLookupKeysym(const_cast<XKeyEvent*>(&event.xkey), 0);
+            return key == XK_Return || key == XK_KP_Enter || key == XK_Escape || key == XK_space;
+        }
+        case ClientMessage:
+            return static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow;
+        default:
+            return false;
+    }
+}
+
+void showWindow(Display* display, const std::string& text, const std::string& caption) {
+    const auto lines = splitLines(text);
+    const BoxLayout box = layOut(lines);
+    const int screen = DefaultScreen(display);
+    const Window window = XCreateSimpleWindow(
+        display, RootWindow(display, screen), 100, 100, box.width, box.height, 1,
+        BlackPixel(display, screen), WhitePixel(display, screen));
+    XStoreName(display, window, caption.c_str());
+    Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(display, window, &deleteWindow, 1);
+    XSelectInput(display, window, ExposureMask | KeyPressMask | ButtonReleaseMask);
+    XMapRaised(display, window);
+    const GC gc = XCreateGC(display, window, 0, nullptr);
+    XSetForeground(display, gc, BlackPixel(display, screen));
+
+    for (XEvent event;;) {
+        XNextEvent(display, &event);
+        if (event.type == Expose && event.xexpose.count == 0) drawBox(display, window, gc, lines, box);
+        if (closesBox(event, deleteWindow, box)) break;
+    }
+    XFreeGC(display, gc);
+    XDestroyWindow(display, window);
+    XFlush(display);
+}
+
+}  // namespace
+
+int MessageBoxA(HWND, const char* text, const char* caption, UINT) {
+    const std::string message = text ? text : "";
+    const std::string title = caption ? caption : "";
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    std::fflush(stderr);
+
+    if (Display* display = XOpenDisplay(nullptr)) {
+        showWindow(display, message, title);
+        XCloseDisplay(display);
+    }
+    return IDOK;
+}

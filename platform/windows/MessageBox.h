@@ -1,0 +1,16 @@
+// A modal message box in the manner of MessageBoxA, on Xlib.
+//
+// Contract: the caption and the text always go to standard error as
+// "<caption>: <text>". When an X display can be opened, a window titled with the
+// caption shows the text (line feeds start new lines) and an OK button, and the call
+// returns when the user clicks OK, presses Return, Escape or Space, or closes the
+// window. Without a display the call returns at once. The owner window and the
+// style are accepted and not used beyond that: there is always one OK button.
+// The return value is IDOK.
+#pragma once
+
+#include "platform/windows/WinTypes.h"
+
+constexpr int IDOK = 1;
+
+int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);

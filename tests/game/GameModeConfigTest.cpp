@@ -1,0 +1,52 @@
+// The game-mode string and screen size from "./config.ini".
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "game/GameMode.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* fileText;  // null: no file at all
+    const char* modeString;
+    int width;
+    int height;
+};
+
+TEST(GameModeConfig, BuildsModeStringAndScreenSize) {
+    const Case cases[] = {
+        {"no file gives the defaults", nullptr, "1280x800:32@60", 1280, 800},
+        {"empty section gives the defaults", "[Gaming_Window]\n", "1280x800:32@60", 1280, 800},
+        {"configured values", "[Gaming_Window]\nWidth=1024\nHeight=768\nFreq=75\n",
+         "1024x768:32@75", 1024, 768},
+        {"a text that is no number stays in the string", "[Gaming_Window]\nWidth=abc\n",
+         "abcx800:32@60", 0, 800},
+        {"odd sizes are kept", "[Gaming_Window]\nWidth=1279\nHeight=799\n", "1279x799:32@60",
+         1279, 799},
+        {"other section ignored", "[Window]\nWidth=640\n", "1280x800:32@60", 1280, 800},
+    };
+    const std::string path = ::testing::TempDir() + "config_test.ini";
+    for (const auto& c : cases) {
+        std::remove(path.c_str());
+        if (c.fileText) std::ofstream(path) << c.fileText;
+        const GameModeConfig config = readGameModeConfig(path.c_str());
+        EXPECT_EQ(config.modeString, c.modeString) << c.name;
+        EXPECT_EQ(config.width, c.width) << c.name;
+        EXPECT_EQ(config.height, c.height) << c.name;
+    }
+    std::remove(path.c_str());
+}
+
+TEST(GameModeConfig, ValueIsCutAt998Characters) {
+    const std::string path = ::testing::TempDir() + "config_long.ini";
+    std::ofstream(path) << "[Gaming_Window]\nFreq=" << std::string(1200, '7') << "\n";
+    const GameModeConfig config = readGameModeConfig(path.c_str());
+    EXPECT_EQ(config.modeString, "1280x800:32@" + std::string(998, '7'));
+    std::remove(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Reading INI files the way the game's configuration and descriptions rely on.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/windows/Ini.h"
+
+namespace {
+
+class IniFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = ::testing::TempDir() + "ini_test.ini";
+        std::ofstream file(path);
+        file << "; a comment line\n"
+                "[Gaming_Window]\n"
+                "Width=1024\n"
+                "  Height =  768  \n"
+                "Quoted=\"  spaced text  \"\n"
+                "Single='x'\n"
+                "Empty=\n"
+                "Inline=5 ; not a comment\n"
+                "Width=9999\n"
+                "NoEquals\n"
+                "[Other]\n"
+                "Key=other\n"
+                "[gaming_window]\n"
+                "Late=never read\n";
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+
+    std::string read(const char* section, const char* key, const char* fallback,
+                     DWORD size = 100, const char* file = nullptr) {
+        char buffer[128] = "untouched";
+        GetPrivateProfileStringA(section, key, fallback, buffer, size, file ? file : path.c_str());
+        return buffer;
+    }
+
+    std::string path;
+};
+
+struct Case {
+    const char* name;
+    const char* section;
+    const char* key;
+    const char* fallback;
+    DWORD size;
+    const char* expected;
+};
+
+TEST_F(IniFile, ReadsValuesByWindowsRules) {
+    const Case cases[] = {
+        {"plain value", "Gaming_Window", "Width", "d", 100, "1024"},
+        {"first occurrence wins", "Gaming_Window", "Width", "d", 100, "1024"},
+        {"section and key ignore case", "GAMING_window", "wIdTh", "d", 100, "1024"},
+        {"blanks around name and value dropped", "Gaming_Window", "Height", "d", 100, "768"},
+        {"double quotes dropped, inner blanks kept", "Gaming_Window", "Quoted", "d", 100,
+         "  spaced text  "},
+        {"single quotes dropped", "Gaming_Window", "Single", "d", 100, "x"},
+        {"empty value is not the default", "Gaming_Window", "Empty", "d", 100, ""},
+        {"no inline comments", "Gaming_Window", "Inline", "d", 100, "5 ; not a comment"},
+        {"missing key gives default", "Gaming_Window", "Freq", "60", 100, "60"},
+        {"missing section gives default", "Nowhere", "Width", "1280", 100, "1280"},
+        {"key of another section not found", "Gaming_Window", "Key", "d", 100, "d"},
+        {"only the first section of a name counts", "Gaming_Window", "Late", "d", 100, "d"},
+        {"line without '=' is no key", "Gaming_Window", "NoEquals", "d", 100, "d"},
+        {"truncated to size - 1", "Gaming_Window", "Width", "d", 3, "10"},
+        {"size 1 leaves an empty text", "Gaming_Window", "Width", "d", 1, ""},
+        {"default truncated too", "Nowhere", "Key", "abcdefgh", 6, "abcde"},
+        {"null default is empty", "Nowhere", "Key", nullptr, 100, ""},
+        {"default's trailing blanks dropped", "Nowhere", "Key", "ab  ", 100, "ab"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(read(c.section, c.key, c.fallback, c.size), c.expected) << c.name;
+    }
+}
+
+TEST_F(IniFile, MissingFileGivesDefault) {
+    EXPECT_EQ(read("Gaming_Window", "Width", "1280", 100, "/nonexistent/config.ini"), "1280");
+}
+
+TEST_F(IniFile, ReturnsCopiedLengthAndLeavesZeroSizeBufferAlone) {
+    char buffer[8] = "keep";
+    EXPECT_EQ(GetPrivateProfileStringA("Gaming_Window", "Width", "", buffer, 0, path.c_str()), 0u);
+    EXPECT_STREQ(buffer, "keep");
+    EXPECT_EQ(GetPrivateProfileStringA("Gaming_Window", "Width", "", buffer, 8, path.c_str()), 4u);
+    EXPECT_EQ(GetPrivateProfileStringA("Gaming_Window", "Width", "", buffer, 3, path.c_str()), 2u);
+}
+
+}  // namespace
