@@ -1,0 +1,20 @@
+// Per-group storage of a Model, shared by every copy of the model.
+//
+// Copying a model must share its arrays (an imported model is returned by value and
+// copied into the level), and the storage must go when the last copy goes. A group
+// array is a shared vector: copies share it, allocate() replaces it for this copy.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+template <class T>
+class GroupArray {
+public:
+    void allocate(int count) { items = std::make_shared<std::vector<T>>(count); }
+    T& operator[](int group) const { return (*items)[group]; }
+    bool allocated() const { return items != nullptr; }
+
+private:
+    std::shared_ptr<std::vector<T>> items;
+};

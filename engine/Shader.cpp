@@ -1,0 +1,79 @@
+#include "engine/Shader.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+constexpr std::streamsize lineBufferSize = 1024;
+
+template <class GetLength, class GetLog>
+std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
+    GLint length = 0;
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    getLog(object, static_cast<GLsizei>(log.size()), &length, log.data());
+    return std::string(log.data());
+}
+
+GLuint compileShader(const char* path, bool vertex) {
+    const std::string text = readTextFile(path);
+    const GLcharARB* source = text.c_str();
+    const GLuint shader =
+        glCreateShaderObjectARB(vertex ? GL_VERTEX_SHADER_ARB : GL_FRAGMENT_SHADER_ARB);
+    glShaderSourceARB(shader, 1, &source, nullptr);
+    glCompileShaderARB(shader);
+
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        const std::string log = infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
+        std::fprintf(stderr, "Shader couldn't load: %s\n", log.c_str());
+    }
+    return shader;
+}
+
+void linkProgram(GLuint program) {
+    glLinkProgramARB(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        const std::string log = infoLog(program, glGetProgramiv, glGetProgramInfoLog);
+        std::fprintf(stderr, "Shader couldn't link: %s\n", log.c_str());
+    }
+}
+
+}  // namespace
+
+std::string readTextFile(const char* path) {
+    std::string text;
+    std::ifstream file(path);
+    if (!file.good()) return text;
+    char line[lineBufferSize];
+    while (file.getline(line, lineBufferSize)) {
+        text += line;
+        text += '\n';
+    }
+    // A line too long for the buffer ends the reading after its first 1023 characters.
+    if (file.fail() && !file.eof()) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+GLuint createProgram(const char* path, bool vertex) {
+    const GLuint shader = compileShader(path, vertex);
+    const GLuint program = glCreateProgramObjectARB();
+    glAttachShader(program, shader);
+    linkProgram(program);
+    return program;
+}
+
+GLuint addShader(const char* path, bool vertex, GLuint program) {
+    const GLuint shader = compileShader(path, vertex);
+    glAttachShader(program, shader);
+    linkProgram(program);
+    return program;
+}
