@@ -25,7 +25,7 @@ using Colour = std::array<float, 4>;
 
 class Model {
 public:
-    Model();
+    Model() = default;
 
     void allocate(int n);
     void setTexture(int i, std::shared_ptr<Texture> t);
@@ -47,12 +47,12 @@ public:
     GroupArray<std::shared_ptr<Texture>> groupTextures;
     GroupArray<bool> hasTexture;
     AffineMatrix transform;
-    int groupCount;
+    int groupCount = 0;
     GroupArray<int> vertexCounts;
     GroupArray<std::vector<float>> positions;
     GroupArray<std::vector<float>> normals;
-    bool buffersBuilt;
+    bool buffersBuilt = false;
     GroupArray<std::array<GLuint, 3>> bufferIds;
-    bool blendAllowed;
+    bool blendAllowed = false;
     GroupArray<std::vector<float>> texCoords;
 };
