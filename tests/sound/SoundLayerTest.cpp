@@ -26,9 +26,12 @@ class OpenSoundSystem : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         folder = ::testing::TempDir();
+        // Short tones are for sounds that must have ended; a sound that must still be
+        // heard after the test's next steps is long or looping.
         writeToneWav(folder + "short_loud.wav", 0.1, loud);
         writeToneWav(folder + "short_quiet.wav", 0.1, quiet);
-        writeToneMp3(folder + "short_loud.mp3", 0.1, loud);
+        writeToneWav(folder + "long_loud.wav", 1.0, loud);
+        writeToneMp3(folder + "long_loud.mp3", 1.0, loud);
     }
 
     void SetUp() override {
@@ -73,11 +76,12 @@ void expectLevelOf(int level, int amplitude, const char* what) {
 }
 
 TEST_F(OpenSoundSystem, PlayedSoundsOfBothFormatsReallySound) {
-    for (const char* file : {"short_loud.wav", "short_loud.mp3"}) {
+    for (const char* file : {"long_loud.wav", "long_loud.mp3"}) {
         FMOD::Sound* sound = load(file);
         ASSERT_NE(sound, nullptr) << file;
-        play(FMOD_CHANNEL_FREE, sound);
+        FMOD::Channel* channel = play(FMOD_CHANNEL_FREE, sound);
         expectLevelOf(capture->loudestDuring(listenMs), loud, file);
+        channel->stop();
     }
 }
 
@@ -123,7 +127,7 @@ TEST_F(OpenSoundSystem, StopSilencesItsChannelOnce) {
 
 TEST_F(OpenSoundSystem, FreeChannelPlaysBesideWhatPlays) {
     FMOD::Sound* music = load("short_quiet.wav", FMOD_LOOP_NORMAL);
-    FMOD::Sound* clink = load("short_loud.wav");
+    FMOD::Sound* clink = load("long_loud.wav");
     FMOD::Channel* musicChannel = play(FMOD_CHANNEL_FREE, music);
     FMOD::Channel* clinkChannel = play(FMOD_CHANNEL_FREE, clink, musicChannel);
     EXPECT_NE(clinkChannel, musicChannel);
