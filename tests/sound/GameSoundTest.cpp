@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <sys/stat.h>
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,13 +38,16 @@ void expectLevelOf(int level, int amplitude, const char* what) {
 class GameSound : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        withFiles = ::testing::TempDir() + "game_sound";
-        withoutFiles = ::testing::TempDir() + "game_without_sound";
-        mkdir(withFiles.c_str(), 0755);
-        mkdir((withFiles + "/sound").c_str(), 0755);
-        mkdir(withoutFiles.c_str(), 0755);
-        writeToneMp3(withFiles + "/sound/06.mp3", 0.2, musicLevel);
-        writeToneWav(withFiles + "/sound/klirr.wav", 1.0, clinkLevel);
+        withFiles = makeScratchFolder("game_sound");
+        withoutFiles = makeScratchFolder("game_without_sound");
+        std::filesystem::create_directory(withFiles + "sound");
+        writeToneMp3(withFiles + "sound/06.mp3", 0.2, musicLevel);
+        writeToneWav(withFiles + "sound/klirr.wav", 1.0, clinkLevel);
+    }
+
+    static void TearDownTestSuite() {
+        removeScratchFolder(withFiles);
+        removeScratchFolder(withoutFiles);
     }
 
     void SetUp() override {

@@ -7,9 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +36,17 @@ std::vector<std::int16_t> toneSamples(double seconds, int amplitude) {
 }
 
 }  // namespace
+
+std::string makeScratchFolder(const std::string& name) {
+    const std::string folder = ::testing::TempDir() + name + "_" + std::to_string(getpid()) + "/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void removeScratchFolder(const std::string& folder) {
+    std::filesystem::remove_all(folder);
+}
 
 void writeToneWav(const std::string& path, double seconds, int amplitude) {
     const std::vector<std::int16_t> samples = toneSamples(seconds, amplitude);

@@ -5,6 +5,11 @@
 #include <atomic>
 #include <string>
 
+// A new empty folder of this test process (test programs run side by side); the
+// caller removes it with removeScratchFolder.
+std::string makeScratchFolder(const std::string& name);
+void removeScratchFolder(const std::string& folder);
+
 // A 440 Hz sine tone, mono, 16 bits at 44100 Hz, whose samples peak near amplitude.
 void writeToneWav(const std::string& path, double seconds, int amplitude);
 // The same tone encoded as MP3 (with the lame encoder).

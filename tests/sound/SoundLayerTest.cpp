@@ -25,7 +25,7 @@ constexpr int longerThanShortTone = 300;
 class OpenSoundSystem : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        folder = ::testing::TempDir();
+        folder = makeScratchFolder("sound_layer");
         // Short tones are for sounds that must have ended; a sound that must still be
         // heard after the test's next steps is long or looping.
         writeToneWav(folder + "short_loud.wav", 0.1, loud);
@@ -33,6 +33,8 @@ class OpenSoundSystem : public ::testing::Test {
         writeToneWav(folder + "long_loud.wav", 1.0, loud);
         writeToneMp3(folder + "long_loud.mp3", 1.0, loud);
     }
+
+    static void TearDownTestSuite() { removeScratchFolder(folder); }
 
     void SetUp() override {
         useAudioDriver("dummy");

@@ -12,7 +12,8 @@
 namespace {
 
 TEST(SoundOff, EveryCallAnswersWithoutSoundAfterOneLine) {
-    const std::string wav = ::testing::TempDir() + "sound_off.wav";
+    const std::string folder = makeScratchFolder("sound_off");
+    const std::string wav = folder + "tone.wav";
     writeToneWav(wav, 0.1, 1000);
     useAudioDriver("no-such-driver");
     FMOD::System* system = nullptr;
@@ -36,6 +37,7 @@ TEST(SoundOff, EveryCallAnswersWithoutSoundAfterOneLine) {
         EXPECT_EQ(channel, nullptr);
     }
     delete system;
+    removeScratchFolder(folder);
 }
 
 }  // namespace
