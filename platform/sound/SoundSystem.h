@@ -17,10 +17,10 @@
 //    becomes stale once the sound ends, is stopped, or the channel plays something
 //    else. Channel::stop silences a valid handle's channel; on a stale one it does
 //    nothing and returns FMOD_ERR_INVALID_HANDLE.
-// Differences from the library the game was written for: no per-frame update is
-// needed (SDL mixes on its own thread); only the free and reuse channel indices are
-// known; a sound cannot start paused; extra creation info is ignored; when every
-// channel is busy the play fails (FMOD_ERR_CHANNEL_ALLOC) instead of taking one over.
+// Not provided, as the game needs none of it: a per-frame update (SDL mixes on its own
+// thread), channel indices other than free and reuse, starting a sound paused (refused
+// with FMOD_ERR_INVALID_PARAM), extra creation info (ignored). When every channel is
+// busy a play fails with FMOD_ERR_CHANNEL_ALLOC.
 // Limits: one system per process at a time (SDL_mixer is process-wide); every play
 // keeps a small handle until the system is deleted. The game never deletes its
 // system; deleting one closes the device and frees its sounds and handles.
