@@ -33,4 +33,3 @@ void keyboard(unsigned char key, int, int) {
 void specialKeys(int, int, int) {}
 void mouse(int, int, int, int) {}
 void passiveMotion(int, int) {}
-void initSound() {}
