@@ -1,7 +1,8 @@
 // The level tests run with a real OpenGL context: a small GLUT window on the X server
 // of the test run (Mesa), with GLEW initialised, as the game has it when it loads.
-#include <GL/freeglut.h>
 #include <GL/glew.h>
+// GLEW before any other GL header.
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 namespace {
