@@ -22,7 +22,8 @@ std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
 // plain one.
 void appendLine(std::string& text, const char* line) {
     std::string_view view(line);
-    if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
+    if (!view.empty() && view.back() == '\r')
+        view.remove_suffix(1);
     text += view;
     text += '\n';
 }
@@ -59,11 +60,14 @@ void linkProgram(GLuint program) {
 std::string readTextFile(const char* path) {
     std::string text;
     std::ifstream file(path);
-    if (!file.good()) return text;
+    if (!file.good())
+        return text;
     char line[lineBufferSize];
-    while (file.getline(line, lineBufferSize)) appendLine(text, line);
+    while (file.getline(line, lineBufferSize))
+        appendLine(text, line);
     // A line too long for the buffer ends the reading after its first 1023 characters.
-    if (file.fail() && !file.eof()) appendLine(text, line);
+    if (file.fail() && !file.eof())
+        appendLine(text, line);
     return text;
 }
 

@@ -54,10 +54,13 @@ int advanceOf(const XFontStruct* font, int character) {
     return font->per_char[character - font->min_char_or_byte2].width;
 }
 
+// Mesa refuses to compile a bitmap of no pixels into a list (which is how the space
+// gets lost), so the space is one blank pixel that draws nothing.
 void rebuildSpace(const XFontStruct* font, GLuint list) {
+    static const GLubyte blankRow[4] = {0, 0, 0, 0};
     glNewList(list, GL_COMPILE);
-    glBitmap(0, 0, 0.0f, 0.0f, static_cast<GLfloat>(advanceOf(font, spaceCharacter)), 0.0f,
-             nullptr);
+    glBitmap(1, 1, 0.0f, 0.0f, static_cast<GLfloat>(advanceOf(font, spaceCharacter)), 0.0f,
+             blankRow);
     glEndList();
 }
 

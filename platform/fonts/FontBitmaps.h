@@ -12,7 +12,7 @@
 //   other face is looked up as an X font family; "fixed" serves when nothing matches.
 // The font is released again before the call returns; the lists stay valid.
 // Where Mesa's glXUseXFont differs: it leaves the space without its advance and raises
-// GL_OUT_OF_MEMORY, so the space's list is rebuilt as an empty bitmap that advances by
+// GL_OUT_OF_MEMORY, so the space's list is rebuilt as a blank bitmap that advances by
 // the space's width, and the GL errors the call raised are cleared.
 // Returns false, building nothing, when dc is null or no font can be loaded.
 #pragma once

@@ -21,7 +21,8 @@ void openGlWindow() {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutInitWindowSize(windowWidth, windowHeight);
-    glutCreateWindow("GLUT");
+    // Not "GLUT": the start-up smoke test looks for the game window by that title.
+    glutCreateWindow("ostavel test");
     glutDisplayFunc([] {});
     glutMainLoopEvent();
     if (glewInit() != GLEW_OK)
