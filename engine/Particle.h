@@ -10,7 +10,7 @@
 
 class Particle {
   public:
-    // shrink, fadeRate and angle get their values from init().
+    // shrink, fadeRate and angle are 0 until init() gives them their values.
     Particle() = default;
 
     void init(const float* colour, const float* position, const float* velocity, float life,
@@ -25,10 +25,10 @@ class Particle {
     float life = 5.0f;  // age, in seconds, at which the fade-out begins
     float velocity[3] = {0.0f, 0.0f, 0.0f};
     double age = 0.0;
-    float shrink;
+    float shrink = 0.0f;
     bool fadingIn = true;
     bool fadingOut = false;
-    float fadeRate;
-    float angle;  // degrees about the axis (1, 1, 0) through the centre
+    float fadeRate = 0.0f;
+    float angle = 0.0f;  // degrees about the axis (1, 1, 0) through the centre
     bool alive = true;
 };
