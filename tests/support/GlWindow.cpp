@@ -25,8 +25,10 @@ void openGlWindow() {
     glutCreateWindow("ostavel test");
     glutDisplayFunc([] {});
     glutMainLoopEvent();
-    if (glewInit() != GLEW_OK)
-        std::abort();
+    if (glewInit() != GLEW_OK) {
+        std::fputs("GLEW could not be initialised in the test window\n", stderr);
+        std::exit(1);
+    }
     takeGlErrors();
     opened = true;
 }
