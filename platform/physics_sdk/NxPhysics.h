@@ -1,5 +1,6 @@
 // The physics SDK layer: the rigid-body interface the game was written against,
-// backed by Bullet (the single-precision build). Game code includes this header only.
+// backed by Bullet (the single-precision build). Game code includes this layer (this
+// header brings all of it), never Bullet.
 //
 // What the game relies on, and how this layer keeps it:
 //  - One SDK per process; scenes with gravity and fixed sub-steps (maxTimestep,
@@ -24,9 +25,9 @@
 //  - Dynamic actors: continuous collision detection against fast motion (thin plates
 //    are not passed through), angular speed at most 7 rad/s, sleep below 0.15 units/s
 //    and 0.14 rad/s held for 0.4 s. setMass rescales the inertia with the mass.
-// Where Bullet differs and the layer does not hide it: contacts count from a gap of
-// about 0.02 units (Bullet's contact threshold); boxes have a collision margin of at
-// most 0.001 units, rounding their edges by that much.
+// Where Bullet shows through: a gap below about 2 % of the smaller shape's bounding
+// radius already counts as contact (for the ball, about 0.005 units); boxes have a
+// collision margin of at most 0.001 units, rounding their edges by that much.
 #pragma once
 
 #include "platform/physics_sdk/NxActor.h"

@@ -1,4 +1,4 @@
-// The process's one SDK: it owns the scenes it creates until the program ends.
+// The process's one SDK: it owns the scenes it creates, for the whole run.
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <cmath>
@@ -50,6 +50,8 @@ NxPhysicsSDK* NxCreatePhysicsSDK(NxU32 sdkVersion, NxUserAllocator*, NxUserOutpu
         *errorCode = known ? NXCE_NO_ERROR : NXCE_WRONG_VERSION;
     if (!known)
         return nullptr;
-    static BulletSdk sdk;
-    return &sdk;
+    // Never destroyed: the scenes and their actors stay valid to the very end of the
+    // run, whatever the order in which other globals go.
+    static BulletSdk* const sdk = new BulletSdk;
+    return sdk;
 }
