@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,9 +10,14 @@
 
 namespace fs = std::filesystem;
 
-// A folder under the test's temporary directory, emptied when made.
+// A folder under the test's temporary directory, emptied when made; each test process
+// has its own, as ctest runs the tests side by side.
+inline fs::path processFolder() {
+    return fs::path(::testing::TempDir()) / ("ostavel_level_" + std::to_string(getpid()));
+}
+
 inline fs::path freshFolder(const std::string& name) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "ostavel_level" / name;
+    const fs::path folder = processFolder() / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

@@ -5,6 +5,8 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include "TempFiles.h"
+
 namespace {
 
 class GlWindow : public ::testing::Environment {
@@ -23,10 +25,17 @@ class GlWindow : public ::testing::Environment {
     static constexpr int windowSize = 256;
 };
 
+// The fixture files of this test process go when it ends.
+class TempFolders : public ::testing::Environment {
+  public:
+    void TearDown() override { fs::remove_all(processFolder()); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new GlWindow);
+    ::testing::AddGlobalTestEnvironment(new TempFolders);
     return RUN_ALL_TESTS();
 }
