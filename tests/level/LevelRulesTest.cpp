@@ -103,7 +103,7 @@ TEST_F(Rules, ABallRollingIntoAnArtefactIsCollected) {
     addArtefacts({0});
     const float start[3] = {0, 0, 8};
     const float velocity[3] = {0, 0, -10};
-    registerContactReport();  // as the level built with a name does
+    registerContactReport();                              // as the level built with a name does
     level.createSphere(start, 2.3f, velocity, "Sphere");  // rolls into "Artefakt0" at z 5
     for (int step = 0; step < 30 && !infoOf(level.findActor("Artefakt0")).touched; ++step) {
         physicsScene->simulate(1.0f / 60);
