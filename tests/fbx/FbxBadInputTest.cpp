@@ -18,7 +18,9 @@ struct BadCase {
     int groupCount;  // 0: the import failed; 1: one mesh child whose group stays empty
 };
 
-void PrintTo(const BadCase& c, std::ostream* out) { *out << c.fixture; }
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.fixture;
+}
 
 class FbxBadFixtures : public testing::TestWithParam<BadCase> {};
 
@@ -63,8 +65,7 @@ std::string binaryFile(bool compressed) {
     FbxNodeDesc lamp;
     lamp.name = "Lamp";
     lamp.kind = FbxNodeKind::Light;
-    return encodeFbxBinary(buildFbxSceneRecords({triangle(), lamp, triangle()}), 6100,
-                           compressed);
+    return encodeFbxBinary(buildFbxSceneRecords({triangle(), lamp, triangle()}), 6100, compressed);
 }
 
 void expectConsistentArrays(const Model& model) {
@@ -116,11 +117,13 @@ TEST(FbxBadInput, BinaryVersion7500IsRefusedWithAClearReason) {
 }
 
 std::string little(std::uint32_t v) {
-    return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
-                       static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
 }
 
-std::string binaryHeader() { return std::string("Kaydara FBX Binary  \0\x1a\0", 23) + little(6100); }
+std::string binaryHeader() {
+    return std::string("Kaydara FBX Binary  \0\x1a\0", 23) + little(6100);
+}
 
 // A binary document of one record "Vertices" holding one array value.
 std::string oneArrayDocument(std::uint32_t count, std::uint32_t encoding,
@@ -139,11 +142,11 @@ TEST(FbxBadInput, ArrayCountsBeyondTheirBytesAreRefused) {
     std::string error;
     ASSERT_TRUE(readFbxBinary(oneArrayDocument(1, 0, std::string(8, '\0')), document, error))
         << error;
-    EXPECT_FALSE(readFbxBinary(oneArrayDocument(0xffffffffu, 0, std::string(8, '\0')),
-                               document, error));
+    EXPECT_FALSE(
+        readFbxBinary(oneArrayDocument(0xffffffffu, 0, std::string(8, '\0')), document, error));
     // Deflate cannot expand 16 bytes to 32 GiB: refused before any allocation.
-    EXPECT_FALSE(readFbxBinary(oneArrayDocument(0xffffffffu, 1, std::string(16, 'x')),
-                               document, error));
+    EXPECT_FALSE(
+        readFbxBinary(oneArrayDocument(0xffffffffu, 1, std::string(16, 'x')), document, error));
     EXPECT_FALSE(readFbxBinary(oneArrayDocument(2, 1, "not zlib data"), document, error));
 }
 
@@ -172,7 +175,9 @@ struct NumberCase {
     double value;  // NaN: expect NaN
 };
 
-void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.token; }
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << c.token;
+}
 
 class FbxAsciiNumbers : public testing::TestWithParam<NumberCase> {};
 

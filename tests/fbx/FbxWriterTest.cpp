@@ -42,7 +42,7 @@ std::vector<FbxNodeDesc> sampleScene() {
 }
 
 class TempFile {
-public:
+  public:
     explicit TempFile(const std::string& name)
         : path(testing::TempDir() + "ostavel_fbx_" + std::to_string(getpid()) + "_" + name) {}
     ~TempFile() { std::remove(path.c_str()); }
@@ -75,8 +75,7 @@ void expectSameGroups(const Model& a, const Model& b) {
 TEST(FbxWriter, AsciiBinaryAndCompressedFilesImportToIdenticalGroups) {
     const Model ascii = writeAndLoad(sampleScene(), FbxEncoding::Ascii, "same.fbx");
     const Model binary = writeAndLoad(sampleScene(), FbxEncoding::Binary, "same.fbx");
-    const Model compressed =
-        writeAndLoad(sampleScene(), FbxEncoding::BinaryCompressed, "same.fbx");
+    const Model compressed = writeAndLoad(sampleScene(), FbxEncoding::BinaryCompressed, "same.fbx");
     ASSERT_EQ(ascii.groupCount, 3);
     EXPECT_EQ(ascii.vertexCounts[0], 6);
     expectSameGroups(ascii, binary);
@@ -123,7 +122,7 @@ TEST_P(FbxWriterEncodings, MaterialColoursAndTransparencyArrive) {
     EXPECT_EQ(model.specular[0], (Colour{0.7f, 0.8f, 0.9f, 0.5f}));
     EXPECT_EQ(model.emission[0], (Colour{0.01f, 0.02f, 0.03f, 42}));
     EXPECT_EQ(model.shininess[0], 42.0f);
-    EXPECT_EQ(model.vertexCounts[1], 0);                           // the light
+    EXPECT_EQ(model.vertexCounts[1], 0);                         // the light
     EXPECT_EQ(model.diffuse[2], (Colour{0.8f, 0.8f, 0.8f, 1}));  // no material written
 }
 
@@ -152,7 +151,9 @@ struct DefectCase {
     void (*spoil)(FbxNodeDesc&);
 };
 
-void PrintTo(const DefectCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const DefectCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class FbxWriterDefects : public testing::TestWithParam<DefectCase> {};
 
@@ -166,14 +167,13 @@ TEST_P(FbxWriterDefects, MeshTheReaderCannotImportIsRefusedAndNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Defects, FbxWriterDefects,
-    testing::Values(DefectCase{"vertices not triples", [](FbxNodeDesc& n) { n.vertices.pop_back(); }},
-                    DefectCase{"normal missing", [](FbxNodeDesc& n) { n.normals.resize(9); }},
-                    DefectCase{"uv missing", [](FbxNodeDesc& n) { n.uvs.resize(6); }},
-                    DefectCase{"index outside", [](FbxNodeDesc& n) { n.polygonVertexIndex[1] = 4; }},
-                    DefectCase{"closing index outside",
-                               [](FbxNodeDesc& n) { n.polygonVertexIndex[2] = -5; }},
-                    DefectCase{"polygon unclosed",
-                               [](FbxNodeDesc& n) { n.polygonVertexIndex.back() = 3; }}));
+    testing::Values(
+        DefectCase{"vertices not triples", [](FbxNodeDesc& n) { n.vertices.pop_back(); }},
+        DefectCase{"normal missing", [](FbxNodeDesc& n) { n.normals.resize(9); }},
+        DefectCase{"uv missing", [](FbxNodeDesc& n) { n.uvs.resize(6); }},
+        DefectCase{"index outside", [](FbxNodeDesc& n) { n.polygonVertexIndex[1] = 4; }},
+        DefectCase{"closing index outside", [](FbxNodeDesc& n) { n.polygonVertexIndex[2] = -5; }},
+        DefectCase{"polygon unclosed", [](FbxNodeDesc& n) { n.polygonVertexIndex.back() = 3; }}));
 
 TEST(FbxWriter, UnwritablePathFails) {
     EXPECT_FALSE(writeFbx("/no/such/directory/model.fbx", {quad("Q")}, FbxEncoding::Binary));
