@@ -1,5 +1,6 @@
 #include "engine/FbxImport.h"
 
+#include <array>
 #include <iostream>
 
 namespace {
@@ -69,22 +70,23 @@ bool qualifies(KFbxLayerElementMaterial* element) {
            element->GetDirectArray().GetCount() > 0;
 }
 
+std::array<float, 3> colourOf(const KFbxProperty& property) {
+    const KFbxDouble3 rgb = property.GetDouble3();
+    return {static_cast<float>(rgb[0]), static_cast<float>(rgb[1]), static_cast<float>(rgb[2])};
+}
+
 void setColours(int i, KFbxSurfacePhong* phong, Model& model) {
     const auto alpha = static_cast<float>(1.0 - phong->TransparencyFactor.GetDouble());
     const auto shininess = static_cast<float>(phong->ShininessExponent.GetDouble());
-    const KFbxDouble3 ambient = phong->AmbientColor.GetDouble3();
-    const KFbxDouble3 diffuse = phong->DiffuseColor.GetDouble3();
-    const KFbxDouble3 specular = phong->SpecularColor.GetDouble3();
-    const KFbxDouble3 emissive = phong->EmissiveColor.GetDouble3();
-    model.setAmbient(i, static_cast<float>(ambient[0]), static_cast<float>(ambient[1]),
-                     static_cast<float>(ambient[2]), alpha);
-    model.setDiffuse(i, static_cast<float>(diffuse[0]), static_cast<float>(diffuse[1]),
-                     static_cast<float>(diffuse[2]), alpha);
-    model.setSpecular(i, static_cast<float>(specular[0]), static_cast<float>(specular[1]),
-                      static_cast<float>(specular[2]), alpha, shininess);
+    const auto [ar, ag, ab] = colourOf(phong->AmbientColor);
+    model.setAmbient(i, ar, ag, ab, alpha);
+    const auto [dr, dg, db] = colourOf(phong->DiffuseColor);
+    model.setDiffuse(i, dr, dg, db, alpha);
+    const auto [sr, sg, sb] = colourOf(phong->SpecularColor);
+    model.setSpecular(i, sr, sg, sb, alpha, shininess);
     // The emission's fourth component carries the shininess; lighting ignores it.
-    model.setEmission(i, static_cast<float>(emissive[0]), static_cast<float>(emissive[1]),
-                      static_cast<float>(emissive[2]), shininess);
+    const auto [er, eg, eb] = colourOf(phong->EmissiveColor);
+    model.setEmission(i, er, eg, eb, shininess);
 }
 
 }  // namespace

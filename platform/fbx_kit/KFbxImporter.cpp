@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <memory>
 #include <new>
-#include <stdexcept>
 
 #include "platform/fbx_kit/FbxDocumentReader.h"
 #include "platform/fbx_kit/FbxSceneBuilder.h"
@@ -44,21 +43,16 @@ bool KFbxImporter::Import(KFbxScene* scene) {
         return false;
     }
     scene->Clear();
+    bool filled = false;
     try {
         FbxDocument document;
-        if (!readFbxDocument(fileBytes, document, lastError) ||
-            !buildFbxScene(document, *scene, lastError)) {
-            scene->Clear();
-            return false;
-        }
+        filled = readFbxDocument(fileBytes, document, lastError) &&
+                 buildFbxScene(document, *scene, lastError);
     } catch (const std::bad_alloc&) {
-        scene->Clear();
         lastError = "file too large for memory";
-        return false;
-    } catch (const std::length_error&) {
-        scene->Clear();
-        lastError = "file too large for memory";
-        return false;
     }
-    return true;
+    if (!filled) {
+        scene->Clear();
+    }
+    return filled;
 }
