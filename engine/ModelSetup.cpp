@@ -1,6 +1,8 @@
-// A model's data set-up: creating the per-group arrays and storing material colours.
-// Drawing and texturing live elsewhere; these operations touch no GL state.
+// A model's data set-up: creating the per-group arrays, storing material colours and
+// textures. Drawing lives in Model.cpp; these operations touch no GL state.
 #include "engine/Model.h"
+
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,11 @@ void Model::allocate(int n) {
         specular[i] = kDefaultSpecular;
         emission[i] = kDefaultEmission;
     }
+}
+
+void Model::setTexture(int i, std::shared_ptr<Texture> t) {
+    hasTexture[i] = true;
+    groupTextures[i] = std::move(t);
 }
 
 void Model::setAmbient(int i, float r, float g, float b, float a) {
