@@ -41,6 +41,9 @@ struct FbxNodeDesc {
 enum class FbxEncoding { Ascii, Binary, BinaryCompressed };
 
 // Writes the nodes as root children of a new FBX 6.1 file; false when the file
-// cannot be written.
+// cannot be written, or when a mesh is one the game's reader cannot import (see
+// meshDefect in FbxSceneRecords.h: vertices not in triples, normals or texture
+// coordinates not exactly one per control point, an index outside the control points,
+// an unclosed last polygon); nothing is written then. Object names are made unique.
 bool writeFbx(const std::string& path, const std::vector<FbxNodeDesc>& nodes,
               FbxEncoding encoding);
