@@ -1,6 +1,7 @@
 // The data checks that need OpenGL share one GLUT window on the test X server.
-#include <GL/freeglut.h>
 #include <GL/glew.h>
+// GLEW must come before any other OpenGL header.
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
