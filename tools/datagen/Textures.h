@@ -23,8 +23,8 @@ struct SkyLook {
     Colour3 cloud;
     double cloudAmount;  // 0 clear .. 1 overcast
 };
-// A room wall: sky above a horizon with two rows of hills, taking the image's width
-// as once around; v 0 is the room's floor and 1 its ceiling.
+// A room wall: sky above a horizon with two rows of hills; its left and right edges
+// meet, so neighbouring walls continue it. v 0 is the room's floor, 1 its ceiling.
 Image paintSkyWall(int width, int height, const SkyLook& look, unsigned seed);
 // The room's ceiling: sky with clouds.
 Image paintSkyTop(int size, const SkyLook& look, unsigned seed);
