@@ -37,14 +37,18 @@ void Model::allocate(int n) {
     }
 }
 
-void Model::setAmbient(int i, float r, float g, float b, float a) { ambient[i] = {r, g, b, a}; }
+void Model::setAmbient(int i, float r, float g, float b, float a) {
+    ambient[i] = {r, g, b, a};
+}
 
 void Model::setSpecular(int i, float r, float g, float b, float a, float shininessValue) {
     shininess[i] = shininessValue;
     specular[i] = {r, g, b, a};
 }
 
-void Model::setDiffuse(int i, float r, float g, float b, float a) { diffuse[i] = {r, g, b, a}; }
+void Model::setDiffuse(int i, float r, float g, float b, float a) {
+    diffuse[i] = {r, g, b, a};
+}
 
 void Model::setEmission(int i, float r, float g, float b, float a) {
     emission[i] = {r, g, b, a};

@@ -49,7 +49,7 @@ bool parseWindowsSpecial(std::string_view token, double& number) {
 }
 
 class AsciiParser {
-public:
+  public:
     explicit AsciiParser(std::string_view text) : text(text) {}
 
     bool parseDocument(FbxRecord& root, std::string& error) {
@@ -60,7 +60,7 @@ public:
         return ok;
     }
 
-private:
+  private:
     std::string_view text;
     std::size_t pos = 0;
     std::string failure;

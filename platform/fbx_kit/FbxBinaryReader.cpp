@@ -76,7 +76,7 @@ std::size_t elementSize(char type) {
 }
 
 class BinaryParser {
-public:
+  public:
     explicit BinaryParser(std::string_view bytes) : bytes(bytes) {}
 
     bool parseDocument(FbxDocument& document, std::string& error) {
@@ -99,7 +99,7 @@ public:
         return ok;
     }
 
-private:
+  private:
     std::string_view bytes;
     std::size_t pos = 0;
     std::string failure;
@@ -262,9 +262,9 @@ private:
         }
         inflated.resize(static_cast<std::size_t>(rawBytes));
         uLongf inflatedBytes = static_cast<uLongf>(rawBytes);
-        const int status = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &inflatedBytes,
-                                      reinterpret_cast<const Bytef*>(stored),
-                                      static_cast<uLong>(storedBytes));
+        const int status =
+            uncompress(reinterpret_cast<Bytef*>(inflated.data()), &inflatedBytes,
+                       reinterpret_cast<const Bytef*>(stored), static_cast<uLong>(storedBytes));
         return status == Z_OK && inflatedBytes == rawBytes;
     }
 };

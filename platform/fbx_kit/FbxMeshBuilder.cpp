@@ -108,7 +108,7 @@ const FbxRecord* findElement(const Elements& elements, const FbxRecord& entry) {
 }
 
 class LayerBuilder {
-public:
+  public:
     LayerBuilder(const FbxRecord& model, const std::vector<KFbxSurfacePhong*>& nodeMaterials)
         : nodeMaterials(nodeMaterials),
           normals(elementsByIndex(model, "LayerElementNormal")),
@@ -134,7 +134,7 @@ public:
         }
     }
 
-private:
+  private:
     const std::vector<KFbxSurfacePhong*>& nodeMaterials;
     Elements normals;
     Elements uvs;
@@ -149,8 +149,8 @@ void buildLayers(const FbxRecord& model, const std::vector<KFbxSurfacePhong*>& n
     const LayerBuilder builder(model, nodeMaterials);
     for (const FbxRecord* record : layerRecords) {
         int index = 0;
-        if (!firstIndex(record->numbers(), index) || index < 0 ||
-            index >= mesh.GetLayerCount() || filled[index]) {
+        if (!firstIndex(record->numbers(), index) || index < 0 || index >= mesh.GetLayerCount() ||
+            filled[index]) {
             continue;
         }
         filled[index] = true;

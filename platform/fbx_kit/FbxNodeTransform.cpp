@@ -14,9 +14,13 @@ AffineMatrix translation(double x, double y, double z) {
     return m;
 }
 
-AffineMatrix translation(const FbxTriple& t) { return translation(t[0], t[1], t[2]); }
+AffineMatrix translation(const FbxTriple& t) {
+    return translation(t[0], t[1], t[2]);
+}
 
-AffineMatrix inverseTranslation(const FbxTriple& t) { return translation(-t[0], -t[1], -t[2]); }
+AffineMatrix inverseTranslation(const FbxTriple& t) {
+    return translation(-t[0], -t[1], -t[2]);
+}
 
 AffineMatrix scaling(const FbxTriple& s) {
     AffineMatrix m;

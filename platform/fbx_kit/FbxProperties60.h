@@ -13,7 +13,7 @@
 #include "platform/fbx_kit/FbxNodeTransform.h"
 
 class FbxProperties60 {
-public:
+  public:
     // Reads the owner's Properties60 child; an owner without one has no properties.
     explicit FbxProperties60(const FbxRecord& owner);
 
@@ -23,6 +23,6 @@ public:
     // The first number, or the fallback when the property is absent or empty.
     double number(const std::string& name, double fallback) const;
 
-private:
+  private:
     std::map<std::string, std::vector<double>> values;
 };

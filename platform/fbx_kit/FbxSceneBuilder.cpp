@@ -60,7 +60,7 @@ std::unique_ptr<KFbxNodeAttribute> attributeOfKind(const std::string& kind) {
 }
 
 class SceneBuilder {
-public:
+  public:
     explicit SceneBuilder(KFbxScene& scene) : scene(scene) {}
 
     void readObjects(const FbxRecord& objects) {
@@ -111,7 +111,7 @@ public:
         }
     }
 
-private:
+  private:
     KFbxNode* nodeNamed(const std::string& name) {
         if (name == kSceneName) {
             return scene.GetRootNode();

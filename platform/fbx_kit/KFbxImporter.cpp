@@ -13,8 +13,7 @@
 namespace {
 
 bool readWholeFile(const char* fileName, std::string& bytes) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName, "rb"),
-                                                         &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName, "rb"), &std::fclose);
     if (!file) {
         return false;
     }

@@ -14,7 +14,7 @@ class KFbxSdkManager;
 class KFbxScene;
 
 class KFbxImporter {
-public:
+  public:
     explicit KFbxImporter(std::string name) : name(std::move(name)) {}
 
     // A new importer owned by the manager.
@@ -24,7 +24,7 @@ public:
     bool Import(KFbxScene* scene);
     const char* GetLastErrorString() const { return lastError.c_str(); }
 
-private:
+  private:
     std::string name;
     std::string fileBytes;
     bool initialized = false;

@@ -8,7 +8,7 @@
 #include "platform/fbx_kit/KFbxLayerElement.h"
 
 class KFbxLayer {
-public:
+  public:
     KFbxLayerElementNormal* GetNormals() { return normals.get(); }
     KFbxLayerElementUV* GetUVs() { return uvs.get(); }
     KFbxLayerElementMaterial* GetMaterials() { return materials.get(); }
@@ -21,7 +21,7 @@ public:
         materials = std::move(element);
     }
 
-private:
+  private:
     std::unique_ptr<KFbxLayerElementNormal> normals;
     std::unique_ptr<KFbxLayerElementUV> uvs;
     std::unique_ptr<KFbxLayerElementMaterial> materials;

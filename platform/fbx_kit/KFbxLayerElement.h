@@ -15,7 +15,7 @@
 #include "platform/fbx_kit/KFbxVector4.h"
 
 class KFbxLayerElement {
-public:
+  public:
     enum EMappingMode {
         eNONE = 0,               // "NoMappingInformation"
         eBY_CONTROL_POINT = 1,   // "ByVertice"
@@ -35,28 +35,28 @@ public:
     void SetMappingMode(EMappingMode mode) { mappingMode = mode; }
     void SetReferenceMode(EReferenceMode mode) { referenceMode = mode; }
 
-private:
+  private:
     EMappingMode mappingMode = eNONE;
     EReferenceMode referenceMode = eDIRECT;
 };
 
 template <class T>
 class KFbxLayerElementArrayTemplate {
-public:
+  public:
     int GetCount() const { return static_cast<int>(items.size()); }
     const T& GetAt(int index) const { return items[index]; }
     void Add(const T& item) { items.push_back(item); }
 
-private:
+  private:
     std::vector<T> items;
 };
 
 template <class T>
 class KFbxLayerElementTemplate : public KFbxLayerElement {
-public:
+  public:
     KFbxLayerElementArrayTemplate<T>& GetDirectArray() { return directArray; }
 
-private:
+  private:
     KFbxLayerElementArrayTemplate<T> directArray;
 };
 

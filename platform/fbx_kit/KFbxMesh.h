@@ -14,7 +14,7 @@
 #include "platform/fbx_kit/KFbxVector4.h"
 
 class KFbxMesh : public KFbxNodeAttribute {
-public:
+  public:
     KFbxMesh() : KFbxNodeAttribute(eMESH) {}
 
     int GetControlPointsCount() const { return static_cast<int>(controlPoints.size()); }

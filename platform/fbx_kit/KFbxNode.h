@@ -18,7 +18,7 @@
 #include "platform/fbx_kit/KFbxNodeAttribute.h"
 
 class KFbxNode {
-public:
+  public:
     explicit KFbxNode(std::string name) : name(std::move(name)) {}
 
     const char* GetName() const { return name.c_str(); }
@@ -43,7 +43,7 @@ public:
 
     FbxDefaultTransform defaultTransform;
 
-private:
+  private:
     std::string name;
     KFbxNode* parent = nullptr;
     std::vector<KFbxNode*> children;

@@ -5,7 +5,7 @@
 #pragma once
 
 class KFbxNodeAttribute {
-public:
+  public:
     enum EAttributeType { eUNIDENTIFIED = 0, eNULL = 1, eMESH = 4, eCAMERA = 5, eLIGHT = 6 };
 
     explicit KFbxNodeAttribute(EAttributeType type) : type(type) {}
@@ -13,6 +13,6 @@ public:
 
     EAttributeType GetAttributeType() const { return type; }
 
-private:
+  private:
     EAttributeType type;
 };

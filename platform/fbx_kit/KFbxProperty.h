@@ -12,7 +12,7 @@
 using KFbxDouble3 = std::array<double, 3>;
 
 class KFbxProperty {
-public:
+  public:
     KFbxProperty() = default;
     explicit KFbxProperty(std::vector<double> numbers) : numbers(std::move(numbers)) {}
 
@@ -20,7 +20,7 @@ public:
     double GetDouble() const { return at(0); }
     KFbxDouble3 GetDouble3() const { return {at(0), at(1), at(2)}; }
 
-private:
+  private:
     double at(std::size_t index) const { return index < numbers.size() ? numbers[index] : 0.0; }
 
     std::vector<double> numbers;

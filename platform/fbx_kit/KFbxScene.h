@@ -14,7 +14,7 @@
 class KFbxSdkManager;
 
 class KFbxScene {
-public:
+  public:
     explicit KFbxScene(std::string name) : name(std::move(name)) {}
 
     // A new scene owned by the manager.
@@ -25,7 +25,7 @@ public:
     KFbxSurfacePhong* CreateMaterial(const std::string& materialName);
     void Clear();
 
-private:
+  private:
     std::string name;
     KFbxNode root{"Scene"};
     std::vector<std::unique_ptr<KFbxNode>> nodes;

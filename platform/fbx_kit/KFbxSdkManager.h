@@ -13,11 +13,11 @@
 #include "platform/fbx_kit/KFbxScene.h"
 
 class KFbxSdkManager {
-public:
+  public:
     KFbxImporter* adopt(std::unique_ptr<KFbxImporter> importer);
     KFbxScene* adopt(std::unique_ptr<KFbxScene> scene);
 
-private:
+  private:
     std::vector<std::unique_ptr<KFbxImporter>> importers;
     std::vector<std::unique_ptr<KFbxScene>> scenes;
 };

@@ -11,7 +11,7 @@
 #include "platform/fbx_kit/KFbxProperty.h"
 
 class KFbxSurfacePhong {
-public:
+  public:
     explicit KFbxSurfacePhong(std::string name);
 
     const char* GetName() const { return name.c_str(); }
@@ -25,6 +25,6 @@ public:
     KFbxProperty TransparencyFactor{{0.0}};
     KFbxProperty ShininessExponent{{0.0}};
 
-private:
+  private:
     std::string name;
 };

@@ -5,7 +5,7 @@
 #pragma once
 
 class KFbxVector2 {
-public:
+  public:
     KFbxVector2() : mData{0.0, 0.0} {}
     KFbxVector2(double u, double v) : mData{u, v} {}
 

@@ -26,7 +26,9 @@ struct GroupsCase {
     std::vector<int> vertexCounts;  // one entry per expected group
 };
 
-void PrintTo(const GroupsCase& c, std::ostream* out) { *out << c.fixture; }
+void PrintTo(const GroupsCase& c, std::ostream* out) {
+    *out << c.fixture;
+}
 
 class FbxGroups : public testing::TestWithParam<GroupsCase> {};
 
@@ -44,11 +46,10 @@ TEST_P(FbxGroups, OneGroupPerRootChildWithGeometryOnlyForMeshes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, FbxGroups,
-    testing::Values(GroupsCase{"empty_root.fbx", {}},             // nothing connected
-                    GroupsCase{"nested_mesh.fbx", {0}},           // mesh below a plain node
+    testing::Values(GroupsCase{"empty_root.fbx", {}},              // nothing connected
+                    GroupsCase{"nested_mesh.fbx", {0}},            // mesh below a plain node
                     GroupsCase{"mesh_light_mesh.fbx", {3, 0, 3}},  // the light stays empty
-                    GroupsCase{"translated.fbx", {3}},
-                    GroupsCase{"ascii_syntax.fbx", {3}}),
+                    GroupsCase{"translated.fbx", {3}}, GroupsCase{"ascii_syntax.fbx", {3}}),
     [](const testing::TestParamInfo<GroupsCase>& info) {
         std::string name = info.param.fixture;
         return name.substr(0, name.find('.'));
@@ -79,7 +80,9 @@ struct MaterialCase {
     Colour diffuse;  // of group 0
 };
 
-void PrintTo(const MaterialCase& c, std::ostream* out) { *out << c.fixture; }
+void PrintTo(const MaterialCase& c, std::ostream* out) {
+    *out << c.fixture;
+}
 
 class FbxMaterialLayers : public testing::TestWithParam<MaterialCase> {};
 
@@ -94,12 +97,11 @@ TEST_P(FbxMaterialLayers, LastQualifyingAllSameLayerGivesTheColours) {
 // Every layered fixture connects the materials Red, Green and Blue in that order.
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, FbxMaterialLayers,
-    testing::Values(
-        MaterialCase{"two_allsame_layers.fbx", {0, 1, 0, 1}},       // the later layer wins
-        MaterialCase{"bypolygon_layer_ignored.fbx", {1, 0, 0, 1}},  // ByPolygon skipped
-        MaterialCase{"index_layer_ignored.fbx", {1, 0, 0, 1}},      // Index skipped
-        MaterialCase{"indextodirect_entry0.fbx", {1, 0, 0, 1}},     // entry 0, not index 2
-        MaterialCase{"no_qualifying_layer.fbx", {0.8f, 0.8f, 0.8f, 1}}),  // defaults
+    testing::Values(MaterialCase{"two_allsame_layers.fbx", {0, 1, 0, 1}},  // the later layer wins
+                    MaterialCase{"bypolygon_layer_ignored.fbx", {1, 0, 0, 1}},  // ByPolygon skipped
+                    MaterialCase{"index_layer_ignored.fbx", {1, 0, 0, 1}},      // Index skipped
+                    MaterialCase{"indextodirect_entry0.fbx", {1, 0, 0, 1}},  // entry 0, not index 2
+                    MaterialCase{"no_qualifying_layer.fbx", {0.8f, 0.8f, 0.8f, 1}}),  // defaults
     [](const testing::TestParamInfo<MaterialCase>& info) {
         std::string name = info.param.fixture;
         return name.substr(0, name.find('.'));

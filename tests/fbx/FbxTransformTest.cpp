@@ -33,7 +33,7 @@ TEST(FbxTransform, TransformPointWithIdentityReturnsItsArgumentWIncluded) {
 
 TEST(FbxTransform, TransformPointIsRowVectorTimesMatrix) {
     AffineMatrix m;
-    m(0, 1) = 2;  // x feeds y
+    m(0, 1) = 2;   // x feeds y
     m(3, 0) = 10;  // translation x
     m(2, 3) = 1;   // z feeds w
     const KFbxVector4 r = transformPoint(m, KFbxVector4(1, 2, 3, 1));
@@ -53,8 +53,7 @@ TEST(FbxTransform, GlobalTransformCombinesTheAncestorsParentLast) {
     parent->defaultTransform.translation = {5, 0, 0};
     child->defaultTransform.translation = {1, 0, 0};
     // (0, 0, 0) -> child (1, 0, 0) -> parent rotation (0, 1, 0) -> translation (5, 1, 0).
-    const KFbxVector4 p =
-        transformPoint(getGlobalDefaultTransform(child), KFbxVector4(0, 0, 0, 1));
+    const KFbxVector4 p = transformPoint(getGlobalDefaultTransform(child), KFbxVector4(0, 0, 0, 1));
     EXPECT_NEAR(p[0], 5, 1e-12);
     EXPECT_NEAR(p[1], 1, 1e-12);
     EXPECT_NEAR(p[2], 0, 1e-12);

@@ -21,7 +21,9 @@ std::string formatNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string formatNumber(std::int32_t value) { return std::to_string(value); }
+std::string formatNumber(std::int32_t value) {
+    return std::to_string(value);
+}
 
 template <class Number>
 void appendList(const std::vector<Number>& numbers, const std::string& indent, std::string& out) {

@@ -44,8 +44,9 @@ std::string deflated(const std::string& raw) {
 }
 
 class ValueEncoder {
-public:
-    ValueEncoder(bool compressArrays, std::string& out) : compressArrays(compressArrays), out(out) {}
+  public:
+    ValueEncoder(bool compressArrays, std::string& out)
+        : compressArrays(compressArrays), out(out) {}
 
     void operator()(std::int32_t value) const {
         out += 'I';
@@ -75,7 +76,7 @@ public:
         appendArray('d', numbers.size(), raw);
     }
 
-private:
+  private:
     void appendArray(char type, std::size_t count, const std::string& raw) const {
         const std::string stored = compressArrays ? deflated(raw) : raw;
         out += type;

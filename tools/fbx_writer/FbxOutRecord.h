@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-using FbxOutValue = std::variant<std::int32_t, double, std::string, std::vector<std::int32_t>,
-                                 std::vector<double>>;
+using FbxOutValue =
+    std::variant<std::int32_t, double, std::string, std::vector<std::int32_t>, std::vector<double>>;
 
 struct FbxOutRecord {
     std::string name;

@@ -30,11 +30,11 @@ FbxOutRecord layerElementReference(const std::string& type) {
 FbxOutRecord layerElement(const std::string& kind, const std::string& mapping,
                           const std::string& reference, const std::string& arrayName,
                           FbxOutValue array) {
-    return record(kind, {std::int32_t{0}},
-                  {record("Version", {std::int32_t{101}}), record("Name", {std::string("")}),
-                   record("MappingInformationType", {mapping}),
-                   record("ReferenceInformationType", {reference}),
-                   record(arrayName, {std::move(array)})});
+    return record(
+        kind, {std::int32_t{0}},
+        {record("Version", {std::int32_t{101}}), record("Name", {std::string("")}),
+         record("MappingInformationType", {mapping}),
+         record("ReferenceInformationType", {reference}), record(arrayName, {std::move(array)})});
 }
 
 std::string kindName(FbxNodeKind kind) {
@@ -51,7 +51,7 @@ std::string kindName(FbxNodeKind kind) {
 }
 
 class UniqueNames {
-public:
+  public:
     explicit UniqueNames(std::set<std::string> reserved) : taken(std::move(reserved)) {}
 
     std::string claim(const std::string& wanted) {
@@ -68,7 +68,7 @@ public:
         return name;
     }
 
-private:
+  private:
     std::set<std::string> taken;
 };
 
@@ -82,10 +82,10 @@ Children meshRecords(const FbxNodeDesc& node) {
         layerElement("LayerElementNormal", "ByVertice", "Direct", "Normals", node.normals),
         layerElement("LayerElementUV", "ByVertice", "Direct", "UV", node.uvs),
     };
-    FbxOutRecord layer = record("Layer", {std::int32_t{0}},
-                                {record("Version", {std::int32_t{100}}),
-                                 layerElementReference("LayerElementNormal"),
-                                 layerElementReference("LayerElementUV")});
+    FbxOutRecord layer =
+        record("Layer", {std::int32_t{0}},
+               {record("Version", {std::int32_t{100}}), layerElementReference("LayerElementNormal"),
+                layerElementReference("LayerElementUV")});
     if (node.hasMaterial) {
         children.push_back(layerElement("LayerElementMaterial", "AllSame", "IndexToDirect",
                                         "Materials", std::vector<std::int32_t>{0}));
@@ -96,15 +96,15 @@ Children meshRecords(const FbxNodeDesc& node) {
 }
 
 FbxOutRecord modelRecord(const FbxNodeDesc& node, const std::string& fullName) {
-    FbxOutRecord model = record(
-        "Model", {fullName, kindName(node.kind)},
-        {record("Version", {std::int32_t{232}}),
-         record("Properties60", {},
-                {property("Lcl Translation", "Lcl Translation", node.translation),
-                 property("Lcl Rotation", "Lcl Rotation", node.rotation),
-                 property("Lcl Scaling", "Lcl Scaling", node.scaling),
-                 record("Property", {std::string("RotationOrder"), std::string("enum"),
-                                     std::string(""), std::int32_t{0}})})});
+    FbxOutRecord model =
+        record("Model", {fullName, kindName(node.kind)},
+               {record("Version", {std::int32_t{232}}),
+                record("Properties60", {},
+                       {property("Lcl Translation", "Lcl Translation", node.translation),
+                        property("Lcl Rotation", "Lcl Rotation", node.rotation),
+                        property("Lcl Scaling", "Lcl Scaling", node.scaling),
+                        record("Property", {std::string("RotationOrder"), std::string("enum"),
+                                            std::string(""), std::int32_t{0}})})});
     if (node.kind == FbxNodeKind::Mesh) {
         for (FbxOutRecord& child : meshRecords(node)) {
             model.children.push_back(std::move(child));
@@ -115,8 +115,8 @@ FbxOutRecord modelRecord(const FbxNodeDesc& node, const std::string& fullName) {
 
 FbxOutRecord materialRecord(const FbxMaterialDesc& material, const std::string& fullName) {
     const auto colour = [](const std::string& name, const std::array<double, 3>& rgb) {
-        return record("Property", {name, std::string("ColorRGB"), std::string(""), rgb[0],
-                                   rgb[1], rgb[2]});
+        return record("Property",
+                      {name, std::string("ColorRGB"), std::string(""), rgb[0], rgb[1], rgb[2]});
     };
     return record(
         "Material", {fullName, std::string("")},
@@ -137,19 +137,18 @@ FbxOutRecord connection(const std::string& child, const std::string& parent) {
 }
 
 FbxOutRecord header() {
-    return record("FBXHeaderExtension", {},
-                  {record("FBXHeaderVersion", {std::int32_t{1003}}),
-                   record("FBXVersion", {kFbxVersion}),
-                   record("Creator", {std::string("Ostavel fbx_writer")})});
+    return record(
+        "FBXHeaderExtension", {},
+        {record("FBXHeaderVersion", {std::int32_t{1003}}), record("FBXVersion", {kFbxVersion}),
+         record("Creator", {std::string("Ostavel fbx_writer")})});
 }
 
 FbxOutRecord definitions(std::int32_t models, std::int32_t materials) {
-    return record("Definitions", {},
-                  {record("Version", {std::int32_t{100}}),
-                   record("Count", {models + materials}),
-                   record("ObjectType", {std::string("Model")}, {record("Count", {models})}),
-                   record("ObjectType", {std::string("Material")},
-                          {record("Count", {materials})})});
+    return record(
+        "Definitions", {},
+        {record("Version", {std::int32_t{100}}), record("Count", {models + materials}),
+         record("ObjectType", {std::string("Model")}, {record("Count", {models})}),
+         record("ObjectType", {std::string("Material")}, {record("Count", {materials})})});
 }
 
 }  // namespace
@@ -189,8 +188,7 @@ FbxOutRecord buildFbxSceneRecords(const std::vector<FbxNodeDesc>& nodes) {
         objects.children.push_back(modelRecord(node, modelName));
         connections.children.push_back(connection(modelName, "Model::Scene"));
         if (node.kind == FbxNodeKind::Mesh && node.hasMaterial) {
-            const std::string materialName =
-                "Material::" + materialNames.claim(node.material.name);
+            const std::string materialName = "Material::" + materialNames.claim(node.material.name);
             objects.children.push_back(materialRecord(node.material, materialName));
             materialConnections.push_back(connection(materialName, modelName));
             ++materialCount;

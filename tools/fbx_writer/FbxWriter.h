@@ -27,10 +27,10 @@ enum class FbxNodeKind { Mesh, Light, Camera, Null };
 struct FbxNodeDesc {
     std::string name;
     FbxNodeKind kind = FbxNodeKind::Mesh;
-    std::vector<double> vertices;          // x, y, z per control point
-    std::vector<int> polygonVertexIndex;   // FBX convention, see above
-    std::vector<double> normals;           // x, y, z per control point
-    std::vector<double> uvs;               // u, v per control point
+    std::vector<double> vertices;         // x, y, z per control point
+    std::vector<int> polygonVertexIndex;  // FBX convention, see above
+    std::vector<double> normals;          // x, y, z per control point
+    std::vector<double> uvs;              // u, v per control point
     bool hasMaterial = true;
     FbxMaterialDesc material;
     std::array<double, 3> translation{0, 0, 0};
@@ -45,5 +45,4 @@ enum class FbxEncoding { Ascii, Binary, BinaryCompressed };
 // meshDefect in FbxSceneRecords.h: vertices not in triples, normals or texture
 // coordinates not exactly one per control point, an index outside the control points,
 // an unclosed last polygon); nothing is written then. Object names are made unique.
-bool writeFbx(const std::string& path, const std::vector<FbxNodeDesc>& nodes,
-              FbxEncoding encoding);
+bool writeFbx(const std::string& path, const std::vector<FbxNodeDesc>& nodes, FbxEncoding encoding);
