@@ -74,7 +74,7 @@ void giveSquareModels(Level& level) {
 }
 
 class Drawing : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const std::string file = writeFile(freshFolder("drawing") / "map.info", drawingMapInfo);
         clearScene(level);

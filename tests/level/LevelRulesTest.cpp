@@ -10,7 +10,7 @@ namespace {
 
 // A level with artefacts of the given ids, each with its trigger, and gate and exit.
 class Rules : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         clearScene(level);
         level.levelNo = 1;

@@ -10,7 +10,7 @@
 namespace {
 
 class GlWindow : public ::testing::Environment {
-  public:
+public:
     void SetUp() override {
         int argc = 1;
         char name[] = "test_level";
@@ -27,7 +27,7 @@ class GlWindow : public ::testing::Environment {
 
 // The fixture files of this test process go when it ends.
 class TempFolders : public ::testing::Environment {
-  public:
+public:
     void TearDown() override { fs::remove_all(processFolder()); }
 };
 
