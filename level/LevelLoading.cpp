@@ -1,7 +1,7 @@
 // Loading a level from its directory "./models/" + level name, and the start screen.
 //
 // A load replaces the level's models and creates the level's actors anew; the caller has
-// released the previous actors. A replaced model's storage goes with its last copy.
+// released the previous actors. A replaced model's arrays go with its last copy.
 #include <iostream>
 
 #include "engine/FbxImport.h"
@@ -12,7 +12,7 @@ namespace {
 
 void loadTexturedModel(Level& level, Model& model, const std::string& path,
                        const std::string& name) {
-    model = loadFbx((path + name + ".fbx").c_str());
+    model = loadFbx(path + name + ".fbx");
     level.assignTextures(path + name + ".info", &model);
 }
 
