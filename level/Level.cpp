@@ -4,7 +4,9 @@
 #include "engine/Shader.h"
 #include "physics/PhysicsWorld.h"
 
-Level::Level() { initPhysics(); }
+Level::Level() {
+    initPhysics();
+}
 
 Level::Level(const char* name, int number) {
     initShaders();

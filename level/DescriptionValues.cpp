@@ -1,0 +1,128 @@
+#include "level/DescriptionValues.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/windows/Ini.h"
+
+namespace {
+
+// The descriptions were read into 6-byte buffers: five characters and the terminator.
+constexpr DWORD valueBufferSize = 6;
+
+std::size_t skipBlanks(const std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at;
+}
+
+std::size_t skipSign(const std::string& text, std::size_t at) {
+    return at < text.size() && (text[at] == '+' || text[at] == '-') ? at + 1 : at;
+}
+
+std::size_t skipDigits(const std::string& text, std::size_t at) {
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at;
+}
+
+// The end of the longest prefix that reads as blanks, sign, digits, point, fraction and
+// exponent; nothing else (no "inf", "nan" or hexadecimal) counts as a number.
+std::size_t decimalPrefixEnd(const std::string& text) {
+    const std::size_t start = skipSign(text, skipBlanks(text));
+    std::size_t at = skipDigits(text, start);
+    bool hasDigits = at > start;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fraction = at + 1;
+        const std::size_t fractionEnd = skipDigits(text, fraction);
+        hasDigits = hasDigits || fractionEnd > fraction;
+        at = fractionEnd;
+    }
+    if (!hasDigits)
+        return 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        const std::size_t exponent = skipSign(text, at + 1);
+        const std::size_t exponentEnd = skipDigits(text, exponent);
+        if (exponentEnd > exponent)
+            at = exponentEnd;
+    }
+    return at;
+}
+
+}  // namespace
+
+std::string readDescriptionText(const std::string& file, const std::string& section,
+                                const std::string& key) {
+    char buffer[valueBufferSize];
+    GetPrivateProfileStringA(section.c_str(), key.c_str(), "0", buffer, valueBufferSize,
+                             file.c_str());
+    return buffer;
+}
+
+int parseInteger(const std::string& text) {
+    const std::size_t start = skipSign(text, skipBlanks(text));
+    const std::size_t end = skipDigits(text, start);
+    if (end == start)
+        return 0;
+    // At most five characters reach here, so the value always fits.
+    return static_cast<int>(std::strtol(text.substr(0, end).c_str(), nullptr, 10));
+}
+
+double parseDecimal(const std::string& text) {
+    const std::size_t end = decimalPrefixEnd(text);
+    if (end == 0)
+        return 0;
+    return std::strtod(text.substr(0, end).c_str(), nullptr);
+}
+
+// Five characters can spell a number beyond int ("9e99"); such a count saturates instead
+// of overflowing the conversion.
+int parseCount(const std::string& text) {
+    const double value = std::trunc(parseDecimal(text));
+    if (value >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+int readInteger(const std::string& file, const std::string& section, const std::string& key) {
+    return parseInteger(readDescriptionText(file, section, key));
+}
+
+double readDecimal(const std::string& file, const std::string& section, const std::string& key) {
+    return parseDecimal(readDescriptionText(file, section, key));
+}
+
+int readCount(const std::string& file, const std::string& section, const std::string& key) {
+    return parseCount(readDescriptionText(file, section, key));
+}
+
+std::string numberedSection(const std::string& prefix, int number) {
+    return prefix + std::to_string(number);
+}
+
+namespace {
+
+DescriptionPoint readPoint(const std::string& file, const std::string& section, const char* xKey,
+                           const char* yKey, const char* zKey) {
+    return {static_cast<float>(readDecimal(file, section, xKey)),
+            static_cast<float>(readDecimal(file, section, yKey)),
+            static_cast<float>(readDecimal(file, section, zKey))};
+}
+
+}  // namespace
+
+BoxEntry readBoxEntry(const std::string& file, const std::string& section) {
+    return {readPoint(file, section, "sizeX", "sizeY", "sizeZ"),
+            readPoint(file, section, "posX", "posY", "posZ")};
+}
+
+CylinderEntry readCylinderEntry(const std::string& file, const std::string& section) {
+    return {static_cast<float>(readDecimal(file, section, "radius")),
+            static_cast<float>(readDecimal(file, section, "height")),
+            readPoint(file, section, "posX", "posY", "posZ")};
+}

@@ -1,0 +1,47 @@
+// The numbers of the ".info" descriptions, read the way the game has always read them.
+//
+// Every value is read through the INI layer into a 6-byte buffer, so only its first 5
+// characters count ("123.45" reads as "123.4"). A missing file, section or key reads as
+// "0". The text then becomes a number in one of three ways: an integer (leading digits,
+// "2.5" gives 2), a decimal ("2.5" gives 2.5) or a count (a decimal cut toward zero,
+// "2.9" gives 2). A text that does not start with a number gives 0.
+#pragma once
+
+#include <string>
+
+struct DescriptionPoint {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
+// One "Boden" or "Mauer" section: a box by its half extents and its centre.
+struct BoxEntry {
+    DescriptionPoint size;
+    DescriptionPoint position;
+};
+
+// One "Cylinder" section: a capsule by radius, height and position.
+struct CylinderEntry {
+    float radius = 0;
+    float height = 0;
+    DescriptionPoint position;
+};
+
+// The value's text as the game sees it: at most 5 characters, "0" when missing.
+std::string readDescriptionText(const std::string& file, const std::string& section,
+                                const std::string& key);
+
+int parseInteger(const std::string& text);
+double parseDecimal(const std::string& text);
+int parseCount(const std::string& text);
+
+int readInteger(const std::string& file, const std::string& section, const std::string& key);
+double readDecimal(const std::string& file, const std::string& section, const std::string& key);
+int readCount(const std::string& file, const std::string& section, const std::string& key);
+
+// "Boden" and 3 give "Boden3": the number in decimal without leading zeros.
+std::string numberedSection(const std::string& prefix, int number);
+
+BoxEntry readBoxEntry(const std::string& file, const std::string& section);
+CylinderEntry readCylinderEntry(const std::string& file, const std::string& section);
