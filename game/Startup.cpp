@@ -90,7 +90,9 @@ void buildPrograms() {
     }
 }
 
-void runStartup(int argc, char** argv) {
+}  // namespace
+
+void setUpGame(int argc, char** argv) {
     glutInit(&argc, argv);
     requireKeyboardAndMouse();
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
@@ -106,14 +108,12 @@ void runStartup(int argc, char** argv) {
     theLevel.loadStartScreen();
     buildPrograms();
     initSound();
-    glutMainLoop();
 }
-
-}  // namespace
 
 int startGame(int argc, char** argv) {
     try {
-        runStartup(argc, argv);
+        setUpGame(argc, argv);
+        glutMainLoop();
     } catch (Exception) {
         showError(Exception(0));
     }
