@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -15,6 +16,16 @@ std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
     std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
     getLog(object, static_cast<GLsizei>(log.size()), &length, log.data());
     return std::string(log.data());
+}
+
+// Text mode as the shader files were written for: a Windows line end counts as a
+// plain one.
+void appendLine(std::string& text, const char* line) {
+    std::string_view view(line);
+    if (!view.empty() && view.back() == '\r')
+        view.remove_suffix(1);
+    text += view;
+    text += '\n';
 }
 
 GLuint compileShader(const char* path, bool vertex) {
@@ -49,17 +60,14 @@ void linkProgram(GLuint program) {
 std::string readTextFile(const char* path) {
     std::string text;
     std::ifstream file(path);
-    if (!file.good()) return text;
+    if (!file.good())
+        return text;
     char line[lineBufferSize];
-    while (file.getline(line, lineBufferSize)) {
-        text += line;
-        text += '\n';
-    }
+    while (file.getline(line, lineBufferSize))
+        appendLine(text, line);
     // A line too long for the buffer ends the reading after its first 1023 characters.
-    if (file.fail() && !file.eof()) {
-        text += line;
-        text += '\n';
-    }
+    if (file.fail() && !file.eof())
+        appendLine(text, line);
     return text;
 }
 

@@ -22,7 +22,13 @@ done
 [ -n "$window" ] || fail "no game window appeared"
 
 grep -qx 'Gamemode: 1280x800:32@60' stdout.txt || fail "no 'Gamemode: 1280x800:32@60' line"
-xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
+# Under load the window can be found before the server has mapped it.
+mapped=""
+for _ in $(seq 1 50); do
+  xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && { mapped=yes; break; }
+  sleep 0.1
+done
+[ -n "$mapped" ] || fail "the window is not mapped"
 import -window root screenshot.png 2>/dev/null || true
 
 sleep 0.5

@@ -1,0 +1,44 @@
+// One OpenGL 2D texture loaded from a 24-bit BMP file (see BmpImage.h for what is read).
+//
+// The four GL values of the constructor are applied by load() only; setFilter() and
+// setMipmapMode() change the GL object's filters without touching them. load() always
+// leaves a GL texture name: with the image and its mipmap chain when the file is
+// usable, without an image (an incomplete texture that can still be bound) when the
+// file is missing or refused, which is reported on standard error. The texture owns
+// its GL name and deletes it when destroyed; the level shares textures between its
+// library and its models, so a texture goes when its last user goes.
+#pragma once
+
+#include <GL/glew.h>
+
+#include <optional>
+#include <string>
+
+class Texture {
+  public:
+    // path may be null: load() then reports a missing file name.
+    Texture(const char* path, int magFilter, int minFilter, int wrapS, int wrapT);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    void load();
+    // Enables texturing and binds the texture on the active texture unit.
+    void bind() const;
+    // 0 bilinear, 1 nearest; any other mode only binds the texture.
+    void setFilter(int mode) const;
+    // 0 no mipmaps; 1 to 4 the four mipmap minification filters; any other mode only
+    // binds the texture.
+    void setMipmapMode(int mode) const;
+
+    std::optional<std::string> path;
+    GLuint id = 0;
+    int magFilter;
+    int minFilter;
+    int wrapS;
+    int wrapT;
+
+  private:
+    void createObject();
+    void applyFilters(GLint minification, GLint magnification) const;
+};

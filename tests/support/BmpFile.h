@@ -1,0 +1,21 @@
+// Writing small 24-bit BMP files for tests of the texture reader and its users.
+//
+// bmpBytes() lays out a standard file: a 54-byte header, then the rows bottom-up, each
+// padded to a multiple of 4 bytes as BMP writers do. Pixels are given top-left first,
+// in reading order, as red, green, blue.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace gltest {
+
+using Rgb = std::array<unsigned char, 3>;
+
+std::vector<unsigned char> bmpBytes(int width, int height, const std::vector<Rgb>& topDownPixels);
+
+// Writes the bytes to the file, replacing it.
+void writeFile(const std::string& path, const std::vector<unsigned char>& bytes);
+
+}  // namespace gltest
