@@ -1,0 +1,101 @@
+#include "platform/physics_sdk/bullet/BulletScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics_sdk/NxUserContactReport.h"
+#include "platform/physics_sdk/bullet/Convert.h"
+
+namespace {
+
+std::pair<NxActorGroup, NxActorGroup> groupPair(NxActorGroup a, NxActorGroup b) {
+    return std::minmax(a, b);
+}
+
+}  // namespace
+
+BulletScene::BulletScene(const NxSceneDesc& desc)
+    : subStep_(desc.maxTimestep),
+      maxSubSteps_(static_cast<int>(desc.maxIter)),
+      dispatcher_(&configuration_),
+      world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    world_.setGravity(toBullet(desc.gravity));
+    world_.setInternalTickCallback(&BulletScene::afterSubStep, this);
+}
+
+BulletScene::~BulletScene() = default;
+
+NxMaterial* BulletScene::getMaterialFromIndex(NxMaterialIndex index) {
+    return index == 0 ? &material_ : nullptr;
+}
+
+NxActor* BulletScene::createActor(const NxActorDesc& desc) {
+    auto actor = BulletActor::create(desc, world_, material_);
+    if (!actor)
+        return nullptr;
+    actors_.push_back(actor.get());
+    owned_.push_back(std::move(actor));
+    return actors_.back();
+}
+
+void BulletScene::releaseActor(NxActor& actor) {
+    auto owner = std::find_if(owned_.begin(), owned_.end(),
+                              [&actor](const auto& owned) { return owned.get() == &actor; });
+    if (owner == owned_.end())
+        return;
+    touches_.forget(&actor);
+    actors_.erase(std::find(actors_.begin(), actors_.end(), &actor));
+    owned_.erase(owner);
+}
+
+void BulletScene::setActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2, NxU32 flags) {
+    pairFlags_[groupPair(group1, group2)] = flags;
+}
+
+NxU32 BulletScene::getActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2) const {
+    auto found = pairFlags_.find(groupPair(group1, group2));
+    return found == pairFlags_.end() ? 0 : found->second;
+}
+
+void BulletScene::simulate(NxReal elapsedTime) {
+    fetchResults(NX_RIGID_BODY_FINISHED, true);
+    // A time that is not a real duration would stop the world's clock for good.
+    pendingStep_ = std::isfinite(elapsedTime) && elapsedTime > 0 ? elapsedTime : 0.0f;
+}
+
+bool BulletScene::fetchResults(NxSimulationStatus, bool, NxU32* errorState) {
+    if (errorState)
+        *errorState = 0;
+    if (!pendingStep_)
+        return false;
+    NxReal seconds = *pendingStep_;
+    pendingStep_.reset();
+    world_.stepSimulation(seconds, maxSubSteps_, subStep_);
+    deliverStartedTouches();
+    return true;
+}
+
+void BulletScene::afterSubStep(btDynamicsWorld* world, btScalar) {
+    static_cast<BulletScene*>(world->getWorldUserInfo())->afterSubStep();
+}
+
+void BulletScene::afterSubStep() {
+    for (const auto& actor : owned_) {
+        if (actor->isDynamic())
+            actor->limitAngularSpeed();
+    }
+    touches_.afterSubStep(dispatcher_, [this](const NxActor& a, const NxActor& b) {
+        return reportsStartTouch(a, b);
+    });
+}
+
+bool BulletScene::reportsStartTouch(const NxActor& a, const NxActor& b) const {
+    return (getActorGroupPairFlags(a.getGroup(), b.getGroup()) & NX_NOTIFY_ON_START_TOUCH) != 0;
+}
+
+void BulletScene::deliverStartedTouches() {
+    for (NxContactPair& pair : touches_.takeStartedTouches()) {
+        if (report_)
+            report_->onContactNotify(pair, NX_NOTIFY_ON_START_TOUCH);
+    }
+}
