@@ -1,5 +1,6 @@
 #include "game/GameLoop.h"
 
+#include <GL/glew.h>
 #include <GL/freeglut.h>
 
 #include <new>
@@ -140,12 +141,12 @@ void returnToStart() {
     loadLevel();
     gameState = StartScreen;
     ShowCursor(TRUE);
-    playMusic(FMOD_CHANNEL_FREE);
+    startMusicOnFreeChannel();
 }
 
 void escapeToStart() {
     gameState = StartScreen;
-    playMusic(FMOD_CHANNEL_REUSE);
+    restartMusicOnSoundChannel();
     renderSettings.helpScreen = 0;
     ShowCursor(TRUE);
 }

@@ -5,10 +5,11 @@
 #include <iostream>
 #include <new>
 
+#include "engine/LightModel.h"
 #include "engine/ParticleSystem.h"
 #include "game/Callbacks.h"
 #include "game/Globals.h"
-#include "platform/fonts/WindowFonts.h"
+#include "platform/fonts/GameWindow.h"
 #include "platform/windows/Cursor.h"
 
 namespace {

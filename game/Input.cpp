@@ -1,6 +1,7 @@
 // Mouse and keyboard: the pointer steers (tilts the board while playing, orbits the
 // camera while paused) and is put back to the screen centre; buttons and keys drive
 // the game's state changes.
+#include <GL/glew.h>
 #include <GL/freeglut.h>
 
 #include "game/Callbacks.h"

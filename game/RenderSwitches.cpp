@@ -1,6 +1,7 @@
 // F1 to F9 switch the render settings at run time, each confirmed by a notification
 // line; every special key outside the start screen renews the notification time and
 // recompiles the display lists while they are on.
+#include <GL/glew.h>
 #include <GL/freeglut.h>
 
 #include "game/Callbacks.h"
