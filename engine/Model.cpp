@@ -4,13 +4,6 @@
 
 namespace {
 
-// A group that no material reaches is drawn with the GL's own default material.
-constexpr Colour defaultAmbient{0.2f, 0.2f, 0.2f, 1.0f};
-constexpr Colour defaultDiffuse{0.8f, 0.8f, 0.8f, 1.0f};
-constexpr Colour defaultSpecular{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr Colour defaultEmission{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float defaultShininess = 0.0f;
-
 constexpr GLenum clientArrays[] = {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY};
 constexpr int immediateMode = 1;
 constexpr int bufferMode = 2;
@@ -36,52 +29,6 @@ GLuint uploadBuffer(const std::vector<float>& data, int floats) {
 }
 
 }  // namespace
-
-void Model::allocate(int n) {
-    groupCount = n;
-    specular.allocate(n);
-    shininess.allocate(n);
-    diffuse.allocate(n);
-    emission.allocate(n);
-    ambient.allocate(n);
-    groupTextures.allocate(n);
-    hasTexture.allocate(n);
-    vertexCounts.allocate(n);
-    positions.allocate(n);
-    normals.allocate(n);
-    bufferIds.allocate(n);
-    texCoords.allocate(n);
-    for (int i = 0; i < n; ++i) {
-        ambient[i] = defaultAmbient;
-        diffuse[i] = defaultDiffuse;
-        specular[i] = defaultSpecular;
-        emission[i] = defaultEmission;
-        shininess[i] = defaultShininess;
-    }
-    buffersBuilt = false;
-}
-
-void Model::setTexture(int i, std::shared_ptr<Texture> t) {
-    hasTexture[i] = true;
-    groupTextures[i] = std::move(t);
-}
-
-void Model::setAmbient(int i, float r, float g, float b, float a) {
-    ambient[i] = {r, g, b, a};
-}
-
-void Model::setSpecular(int i, float r, float g, float b, float a, float exponent) {
-    shininess[i] = exponent;
-    specular[i] = {r, g, b, a};
-}
-
-void Model::setDiffuse(int i, float r, float g, float b, float a) {
-    diffuse[i] = {r, g, b, a};
-}
-
-void Model::setEmission(int i, float r, float g, float b, float a) {
-    emission[i] = {r, g, b, a};
-}
 
 void Model::draw(const RenderSettings* s) {
     if (groupCount < 1)

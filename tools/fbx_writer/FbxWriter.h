@@ -27,10 +27,10 @@ enum class FbxNodeKind { Mesh, Light, Camera, Null };
 struct FbxNodeDesc {
     std::string name;
     FbxNodeKind kind = FbxNodeKind::Mesh;
-    std::vector<double> vertices;          // x, y, z per control point
-    std::vector<int> polygonVertexIndex;   // FBX convention, see above
-    std::vector<double> normals;           // x, y, z per control point
-    std::vector<double> uvs;               // u, v per control point
+    std::vector<double> vertices;         // x, y, z per control point
+    std::vector<int> polygonVertexIndex;  // FBX convention, see above
+    std::vector<double> normals;          // x, y, z per control point
+    std::vector<double> uvs;              // u, v per control point
     bool hasMaterial = true;
     FbxMaterialDesc material;
     std::array<double, 3> translation{0, 0, 0};
@@ -41,6 +41,8 @@ struct FbxNodeDesc {
 enum class FbxEncoding { Ascii, Binary, BinaryCompressed };
 
 // Writes the nodes as root children of a new FBX 6.1 file; false when the file
-// cannot be written.
-bool writeFbx(const std::string& path, const std::vector<FbxNodeDesc>& nodes,
-              FbxEncoding encoding);
+// cannot be written, or when a mesh is one the game's reader cannot import (see
+// meshDefect in FbxSceneRecords.h: vertices not in triples, normals or texture
+// coordinates not exactly one per control point, an index outside the control points,
+// an unclosed last polygon); nothing is written then. Object names are made unique.
+bool writeFbx(const std::string& path, const std::vector<FbxNodeDesc>& nodes, FbxEncoding encoding);

@@ -1,0 +1,31 @@
+// Builds a kit scene from an FBX document by the scene rules of FBX 6.
+//
+//  - The document must be of FBX version 6.x or older (FBXHeaderExtension's FBXVersion,
+//    else the binary header's version, below 7000; none given counts as old enough)
+//    and hold an "Objects" record.
+//  - Every "Model" record of Objects becomes a node named by its first text, such as
+//    "Model::Cube"; its second text says what it is: "Mesh" (a mesh built from the
+//    model's inline data, FbxMeshBuilder.h), "Camera", "Light" or "Null"; any other
+//    kind gets no attribute. Of two models with one name the first counts; the name
+//    "Model::Scene" belongs to the root.
+//  - Every "Material" record of Objects becomes a material, its properties read from
+//    its Properties60 by name.
+//  - The "Connect" records of "Connections", in file order: an "OO" connection of a
+//    model to "Model::Scene" or to another model makes it that node's next child (a
+//    model keeps its first parent, and no connection makes a cycle); an "OO"
+//    connection of a material to a model adds it to that model's materials. Other
+//    connections are ignored.
+//  - A node's default transform comes from its Properties60: "Lcl Translation",
+//    "Lcl Rotation", "Lcl Scaling", "RotationOffset", "RotationPivot",
+//    "ScalingOffset", "ScalingPivot", "PreRotation", "PostRotation" and
+//    "RotationOrder"; missing ones keep their neutral values. Animation takes are not
+//    read: the default take is the properties' values.
+#pragma once
+
+#include <string>
+
+#include "platform/fbx_kit/FbxDocument.h"
+#include "platform/fbx_kit/KFbxScene.h"
+
+// Fills the (empty) scene; false with a reason when the document is no FBX 6 scene.
+bool buildFbxScene(const FbxDocument& document, KFbxScene& scene, std::string& error);
