@@ -1,16 +1,12 @@
-// The GLUT callbacks of the game and the set-up steps that main calls.
+// The GLUT callbacks of the game and the set-up steps that main calls, gathered from
+// the modules that define them.
 #pragma once
 
-// Frame drawing and shadow mapping.
-void display();
-void reshape(int width, int height);
-void initShadowMapping();
+#include "game/Frame.h"
+#include "game/GameLoop.h"
 
 // Graphics set-up: GL state, camera, light, fonts, render switches, particles.
 void initGraphics();
-
-// Game loop.
-void idle();
 
 // Input.
 void keyboard(unsigned char key, int x, int y);

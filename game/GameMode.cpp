@@ -1,5 +1,6 @@
 #include "game/GameMode.h"
 
+#include <GL/glew.h>
 #include <GL/freeglut.h>
 
 #include <algorithm>

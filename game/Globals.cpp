@@ -1,6 +1,25 @@
 #include "game/Globals.h"
 
+#include "engine/ParticleSystem.h"
+#include "platform/windows/Clock.h"
+
+// Objects with constructors, in the order they must be built before main runs: the
+// level's default constructor creates the physics world.
+Camera camera;
+Light light;
+Level theLevel;
+BitmapFont pauseFont;
+BitmapFont fpsFont;
+BitmapFont notificationFont;
+BitmapFont timeFont;
+std::string notificationText;
+Matrix4 lightProjectionMatrix;
+Matrix4 lightViewMatrix;
+Matrix4 cameraProjectionMatrix;
+Matrix4 cameraViewMatrix;
+
 GameState gameState = Playing;
+RenderSettings renderSettings{};
 int currentLevel = 1;
 bool levelLoadPending = false;
 bool firstFrameDrawn = false;
@@ -18,3 +37,18 @@ float notificationTime = 0.0f;
 
 int windowWidth = 0;
 int windowHeight = 0;
+ParticleSystem* particleSystem = nullptr;
+HWND gameWindow = nullptr;
+HDC hudDeviceContext = nullptr;
+
+GLuint shadowProgram = 0;
+GLuint perPixelProgram = 0;
+GLuint textureProgram = 0;
+GLuint shadowMapTexture = 0;
+GLuint shadowFramebuffer = 0;
+int shadowMapUniform = -1;
+int texture1Uniform = -1;
+float polygonOffsetFactor = 2.0f;
+float polygonOffsetUnits = 2.0f;
+
+float clockSecondsNow() { return static_cast<float>(timeGetTime() * 0.001); }

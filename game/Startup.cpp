@@ -3,8 +3,11 @@
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 
+#include <string>
+
 #include "engine/Exception.h"
 #include "game/Callbacks.h"
+#include "game/Frame.h"
 #include "game/GameMode.h"
 #include "game/Globals.h"
 #include "platform/windows/Cursor.h"
@@ -63,7 +66,33 @@ void registerInputAndIdle() {
     glutIdleFunc(idle);
 }
 
-void runStartup(int argc, char** argv) {
+// The first level is built by name now that GLEW and the GL context exist; its models
+// are loaded only when play begins.
+void loadFirstLevelObject() {
+    const std::string name = "level" + std::to_string(currentLevel);
+    theLevel = Level(name.c_str(), currentLevel);
+}
+
+void buildPrograms() {
+    struct ProgramFiles {
+        GLuint* handle;
+        const char* vertexShader;
+        const char* fragmentShader;
+    };
+    const ProgramFiles programs[] = {
+        {&shadowProgram, "./Shader/ShadowMapping.vert", "./Shader/ShadowMapping.frag"},
+        {&perPixelProgram, "./Shader/PerPixelShader.vert", "./Shader/PerPixelShader.frag"},
+        {&textureProgram, "./Shader/TextureShader.vert", "./Shader/TextureShader.frag"},
+    };
+    for (const auto& program : programs) {
+        *program.handle = Level::createProgram(program.vertexShader, true);
+        Level::addShader(program.fragmentShader, false, *program.handle);
+    }
+}
+
+}  // namespace
+
+void setUpGame(int argc, char** argv) {
     glutInit(&argc, argv);
     requireKeyboardAndMouse();
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
@@ -75,15 +104,16 @@ void runStartup(int argc, char** argv) {
     initShadowMapping();
     registerInputAndIdle();
     gameState = StartScreen;
+    loadFirstLevelObject();
+    theLevel.loadStartScreen();
+    buildPrograms();
     initSound();
-    glutMainLoop();
 }
-
-}  // namespace
 
 int startGame(int argc, char** argv) {
     try {
-        runStartup(argc, argv);
+        setUpGame(argc, argv);
+        glutMainLoop();
     } catch (Exception) {
         showError(Exception(0));
     }

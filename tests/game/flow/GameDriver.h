@@ -1,0 +1,43 @@
+// Helpers that put the game into a known state and drive it through its callbacks.
+#pragma once
+
+#include <GL/freeglut.h>
+
+#include "game/Callbacks.h"
+#include "game/Globals.h"
+
+namespace game_test {
+
+// The start screen as the start-up leaves it, with a measured frame time.
+inline void resetToStartScreen() {
+    gameState = StartScreen;
+    levelLoadPending = false;
+    currentLevel = 1;
+    livesLost = 0;
+    firstFrameDrawn = true;
+    frameTime = 0.01;
+    framesPerSecond = 100;
+    renderSettings = RenderSettings{};
+    renderSettings.renderMode = 2;
+    renderSettings.blending = 1;
+}
+
+// A release of a mouse button at (x, y), as a click's second half.
+inline void release(int button, int x, int y) { mouse(button, GLUT_UP, x, y); }
+inline void click(int button, int x, int y) {
+    mouse(button, GLUT_DOWN, x, y);
+    mouse(button, GLUT_UP, x, y);
+}
+
+// Plays level `number` from its start, as the Play click and two idle calls do.
+inline void startLevel(int number) {
+    resetToStartScreen();
+    currentLevel = number;
+    levelLoadPending = true;
+    gameState = Playing;
+    idle();
+    frameTime = 0.01;
+    framesPerSecond = 100;
+}
+
+}  // namespace game_test
