@@ -1,7 +1,8 @@
 #include "tests/player/GameSession.h"
 
+#include <GL/glew.h>  // before any other GL header
+
 #include <GL/freeglut.h>
-#include <GL/glew.h>
 
 #include <chrono>
 

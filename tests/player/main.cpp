@@ -9,8 +9,9 @@
 // picture of each level's "YOU WIN". With --expect-game-mode the GLUT game mode must
 // be active with a window of 1280 x 800; otherwise the window must cover the screen
 // size of the configuration.
+#include <GL/glew.h>  // before any other GL header
+
 #include <GL/freeglut.h>
-#include <GL/glew.h>
 #include <unistd.h>
 
 #include <cstdio>

@@ -1,7 +1,8 @@
 // Pointer positions against the game's own motion callback: every heading sector, every
 // direction of step, and the steps that the game would drop at the tilt limits.
+#include <GL/glew.h>  // before any other GL header
+
 #include <GL/freeglut.h>
-#include <GL/glew.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
