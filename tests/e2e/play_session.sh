@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A session of the real game driven like a player with xdotool: start screen, Play,
-# "loading", level 1 in play, mouse motion tilts the board, Space pauses, Escape goes
+# "loading", level 1 in play, Space pauses, mouse motion tilts the board, Escape goes
 # back to the start screen, Exit ends the game with code 0. Screenshots of every step
 # are kept in the output folder.
 #   play_session.sh <game run directory> <output folder> [expect-game-mode]
@@ -32,7 +32,10 @@ fail() {
 }
 shot() { import -window root "$out/$1.png" 2>/dev/null || fail "screenshot $1"; }
 # The number of pixels that differ between two screenshots.
-differs() { compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1; }
+# compare writes large counts in exponent form (1.024e+06).
+differs() {
+  printf '%.0f' "$(compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1)"
+}
 wait_for_line() {  # wait_for_line pattern seconds
   for _ in $(seq 1 $(($2 * 10))); do
     grep -q -- "$1" "$out/stdout.txt" && return 0
@@ -69,15 +72,19 @@ wait_for_line " LOADING LEVEL: " 20
 settle 2
 shot 2-level1
 
-# Mouse motion tilts the board: the game re-centres the pointer after every step.
+# Space pauses while the ball still rests on the start plate, and Space resumes.
+xdotool key space; settle
+shot 3-paused
+[ "$(differs 2-level1 3-paused)" -gt 100 ] || fail "no PAUSE banner appeared"
+xdotool key space; settle
+
+# Mouse motion tilts the board: the game re-centres the pointer after every step. The
+# board held at full tilt soon loses the ball (on a loaded machine it may be game over
+# before the picture is taken), so this comes last; Escape leaves the level either way.
 for _ in $(seq 1 40); do xdotool mousemove_relative -- 30 30; sleep 0.03; done
 settle 0.5
-shot 3-tilted
-[ "$(differs 2-level1 3-tilted)" -gt 1000 ] || fail "mouse motion did not change the picture"
-
-xdotool key space; settle
-shot 4-paused
-[ "$(differs 3-tilted 4-paused)" -gt 100 ] || fail "no PAUSE banner appeared"
+shot 4-tilted
+[ "$(differs 2-level1 4-tilted)" -gt 1000 ] || fail "mouse motion did not change the picture"
 
 xdotool key Escape; settle 1.5
 shot 5-back-to-start
