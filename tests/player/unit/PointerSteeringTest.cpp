@@ -13,55 +13,55 @@
 
 namespace {
 
-// The game's motion callback asks GLUT about the window; GLUT must be set up for that,
-// and without a window the pointer is not warped.
-class PointerSteering : public ::testing::TestWithParam<double> {
-protected:
-    static void SetUpTestSuite() {
-        if (glutGet(GLUT_INIT_STATE))
-            return;
-        int argc = 1;
-        char name[] = "test_player";
-        char* argv[] = {name, nullptr};
-        glutInit(&argc, argv);
-    }
-
-    void SetUp() override {
-        gameState = Playing;
-        firstFrameDrawn = true;
-        framesPerSecond = 50;
-        frameTime = 0.02;
-        windowWidth = 1280;
-        windowHeight = 800;
-        theLevel.setTimeStep(frameTime);
-    }
-
-    // The tilt change that one motion to the pointer position makes in the game.
-    static Tilt tiltChange(PointerPosition pointer) {
-        theLevel.tiltX = 0;
-        theLevel.tiltZ = 0;
-        passiveMotion(pointer.x, pointer.y);
-        return {theLevel.tiltX, theLevel.tiltZ};
-    }
-};
-
-TEST_P(PointerSteering, EachMotionTiltsTheBoardByTheStepsAsked) {
-    camera.angleY = static_cast<float>(GetParam());
-    const double d = frameTime * 81.52;
-    const TiltSteps cases[] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
-                               {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    for (const TiltSteps steps : cases) {
-        const auto pointer = pointerFor(steps, camera.angleY, 640, 400);
-        ASSERT_TRUE(pointer.has_value());
-        const Tilt change = tiltChange(*pointer);
-        EXPECT_DOUBLE_EQ(change.x, steps.x * d) << "steps " << steps.x << ", " << steps.z;
-        EXPECT_DOUBLE_EQ(change.z, steps.z * d) << "steps " << steps.x << ", " << steps.z;
-    }
+// The game's motion callback asks GLUT about the window, so GLUT is set up (without a
+// window, the pointer is not warped).
+void setUpGlut() {
+    int argc = 1;
+    char name[] = "test_player";
+    char* argv[] = {name, nullptr};
+    glutInit(&argc, argv);
 }
 
-INSTANTIATE_TEST_SUITE_P(Headings, PointerSteering,
-                         ::testing::Values(0.0, 45.0, 45.5, 90.0, 135.0, 135.5, 180.0, 225.0, 225.5,
-                                           300.0, 315.0, 315.5, -30.0, -100.0));
+// The game as it plays, with a measured frame time.
+void playing() {
+    gameState = Playing;
+    firstFrameDrawn = true;
+    framesPerSecond = 50;
+    frameTime = 0.02;
+    windowWidth = 1280;
+    windowHeight = 800;
+    theLevel.setTimeStep(frameTime);
+}
+
+// The tilt change that one motion to the pointer position makes in the game.
+Tilt tiltChange(PointerPosition pointer) {
+    theLevel.tiltX = 0;
+    theLevel.tiltZ = 0;
+    passiveMotion(pointer.x, pointer.y);
+    return {theLevel.tiltX, theLevel.tiltZ};
+}
+
+TEST(PointerSteering, EachMotionTiltsTheBoardByTheStepsAskedUnderEveryHeading) {
+    setUpGlut();
+    playing();
+    const double d = frameTime * 81.52;
+    const double headings[] = {0,   45,    45.5, 90,  135,   135.5, 180,
+                               225, 225.5, 300,  315, 315.5, -30,   -100};
+    const TiltSteps cases[] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                               {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    for (const double heading : headings) {
+        camera.angleY = static_cast<float>(heading);
+        for (const TiltSteps steps : cases) {
+            SCOPED_TRACE("heading " + std::to_string(heading) + ", steps " +
+                         std::to_string(steps.x) + ", " + std::to_string(steps.z));
+            const auto pointer = pointerFor(steps, camera.angleY, 640, 400);
+            ASSERT_TRUE(pointer.has_value());
+            const Tilt change = tiltChange(*pointer);
+            EXPECT_DOUBLE_EQ(change.x, steps.x * d);
+            EXPECT_DOUBLE_EQ(change.z, steps.z * d);
+        }
+    }
+}
 
 TEST(PointerSteeringSteps, NoMotionWithoutAStep) {
     EXPECT_FALSE(pointerFor({0, 0}, 0.0, 640, 400).has_value());
