@@ -6,7 +6,6 @@
 
 #include "game/Globals.h"
 #include "platform/physics_sdk/NxActor.h"
-#include "tests/player/steering/BoardFrame.h"
 #include "tests/player/steering/LevelPilot.h"
 
 namespace {
@@ -38,6 +37,10 @@ std::vector<int> remainingArtefacts() {
     return ids;
 }
 
+Tilt currentTilt() {
+    return {theLevel.tiltX, theLevel.tiltZ};
+}
+
 std::string clockText() {
     char text[32];
     std::snprintf(text, sizeof(text), "%d:%02d:%02d", clockHours, clockMinutes, clockSeconds);
@@ -51,23 +54,20 @@ public:
     explicit FrameSteering(LevelPilot& pilot) : pilot_(pilot) {}
 
     GameSession::Steering forThisFrame(int motionsLastFrame) {
-        const Tilt tilt{theLevel.tiltX, theLevel.tiltZ};
         wanted_ = {};
         if (NxActor* ball = theLevel.findActor("Sphere")) {
             const BallOnBoard seen =
-                ballOnBoard(ball->getGlobalPosition(), ball->getLinearVelocity(), tilt);
+                ballOnBoard(ball->getGlobalPosition(), ball->getLinearVelocity(), currentTilt());
             const double period = controlPeriod(theLevel.timeStep, motionsLastFrame);
-            if (restsOnBoard(seen))
-                wanted_ = pilot_.wantedTilt(seen.state, remainingArtefacts(), period);
+            wanted_ = pilot_.wantedTilt(seen, remainingArtefacts(), period);
         }
         return [this] { return nextMotion(); };
     }
 
 private:
     std::optional<PointerPosition> nextMotion() const {
-        const double step = frameTime * kTiltStepPerSecond;
-        const TiltSteps steps{stepTowards(theLevel.tiltX, wanted_.x, step),
-                              stepTowards(theLevel.tiltZ, wanted_.z, step)};
+        const TiltSteps steps =
+            stepsTowards(currentTilt(), wanted_, frameTime * kTiltStepPerSecond);
         return pointerFor(steps, camera.angleY, centreX(), centreY());
     }
 

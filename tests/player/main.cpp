@@ -89,6 +89,9 @@ void playBothLevels(GameSession& session, Summary& summary, const std::string& f
         summary.line(describe(report));
         if (!report.won)
             summary.fail("level " + std::to_string(level) + ": " + report.failure);
+        // A burst needs room in the particle system; the sound is played at every one.
+        if (report.pickups.sounds != report.pickups.pickups)
+            summary.fail("level " + std::to_string(level) + ": pick-ups without their sound");
         session.frame();  // the "YOU WIN" frame is on the screen
         const std::string picture = folder + "/level" + std::to_string(level) + "-you-win.png";
         if (!saveScreenshot(picture, windowWidth, windowHeight))

@@ -6,11 +6,8 @@
 
 namespace {
 
-// The game reads every value of a level description into six bytes.
 double readNumber(const std::string& file, const std::string& section, const char* key) {
-    char text[6];
-    GetPrivateProfileStringA(section.c_str(), key, "0", text, sizeof(text), file.c_str());
-    return std::strtod(text, nullptr);
+    return std::strtod(readDescriptionValue(file, section, key).c_str(), nullptr);
 }
 
 int readCount(const std::string& file, const char* section) {
@@ -27,6 +24,14 @@ Rect readBox(const std::string& file, const std::string& section) {
 }
 
 }  // namespace
+
+// The game reads every value of a level description into six bytes.
+std::string readDescriptionValue(const std::string& file, const std::string& section,
+                                 const char* key) {
+    char text[6];
+    GetPrivateProfileStringA(section.c_str(), key, "0", text, sizeof(text), file.c_str());
+    return text;
+}
 
 BoardLayout readBoardLayout(const std::string& mapInfoPath) {
     BoardLayout layout;

@@ -19,6 +19,10 @@ struct BoardLayout {
 
 BoardLayout readBoardLayout(const std::string& mapInfoPath);
 
+// One value of a level description as the game reads it: its first five characters.
+std::string readDescriptionValue(const std::string& file, const std::string& section,
+                                 const char* key);
+
 // The ball's radius and the footprints of the level's upright actors.
 constexpr double kBallRadius = 0.23;
 Footprint artefactFootprint(Point2 position);

@@ -44,7 +44,10 @@ const NavigationField& LevelPilot::fieldFor(int target) {
     return *field;
 }
 
-Tilt LevelPilot::wantedTilt(const BallState& ball, const std::vector<int>& remaining,
+Tilt LevelPilot::wantedTilt(const BallOnBoard& ball, const std::vector<int>& remaining,
                             double period) {
-    return steerAlong(ball, fieldFor(target(remaining)).pathFrom(ball.position), period);
+    if (!restsOnBoard(ball))
+        return {};
+    const Path path = fieldFor(target(remaining)).pathFrom(ball.state.position);
+    return steerAlong(ball.state, path, period);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/player/steering/BallController.h"
+#include "tests/player/steering/BoardFrame.h"
 #include "tests/player/steering/CollectionRound.h"
 
 // The physics time that passes between two frames of the game: the frame's own step
@@ -22,9 +23,10 @@ public:
     LevelPilot(const LevelPilot&) = delete;
     LevelPilot& operator=(const LevelPilot&) = delete;
 
-    // The tilt wanted now, for the ball's state, the ids of the artefacts still on the
-    // board and the control period in seconds of physics time.
-    Tilt wantedTilt(const BallState& ball, const std::vector<int>& remaining, double period);
+    // The tilt wanted now, for the ball as seen on the board, the ids of the artefacts
+    // still there and the control period in seconds of physics time. A ball that does
+    // not rest on the board (dropping in after a fall) is waited for on a level board.
+    Tilt wantedTilt(const BallOnBoard& ball, const std::vector<int>& remaining, double period);
 
     const std::vector<int>& round() const { return round_; }
     // The artefact being steered to, or -1 for the exit.

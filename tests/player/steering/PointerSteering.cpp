@@ -36,6 +36,10 @@ int stepTowards(double current, double wanted, double step) {
     return std::fabs(current + direction * step) <= kTiltLimit ? direction : 0;
 }
 
+TiltSteps stepsTowards(Tilt current, Tilt wanted, double step) {
+    return {stepTowards(current.x, wanted.x, step), stepTowards(current.z, wanted.z, step)};
+}
+
 std::optional<PointerPosition> pointerFor(TiltSteps steps, double yaw, int centreX, int centreY) {
     if (steps.x == 0 && steps.z == 0)
         return std::nullopt;

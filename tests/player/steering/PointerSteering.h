@@ -20,6 +20,9 @@ struct TiltSteps {
 // drop it).
 int stepTowards(double current, double wanted, double step);
 
+// The steps of both tilt values towards the wanted tilt.
+TiltSteps stepsTowards(Tilt current, Tilt wanted, double step);
+
 struct PointerPosition {
     int x;
     int y;

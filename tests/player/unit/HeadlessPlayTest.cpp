@@ -12,7 +12,6 @@
 #include "physics/ActorRecord.h"
 #include "physics/PhysicsWorld.h"
 #include "platform/physics_sdk/NxPhysics.h"
-#include "tests/player/steering/BoardFrame.h"
 #include "tests/player/steering/LevelPilot.h"
 #include "tests/player/steering/PointerSteering.h"
 #include "tests/player/unit/LevelFiles.h"
@@ -58,6 +57,10 @@ std::vector<int> remainingIds(const Level& level) {
     return ids;
 }
 
+Tilt tiltOf(const Level& level) {
+    return {level.tiltX, level.tiltZ};
+}
+
 struct Outcome {
     bool won = false;
     int livesLost = 0;
@@ -92,16 +95,12 @@ protected:
         int tilts = 0;
         while (outcome.physicsSeconds < kPhysicsSecondsAllowed) {
             NxActor* ball = level.findActor("Sphere");
-            const Tilt tilt{level.tiltX, level.tiltZ};
             const BallOnBoard seen =
-                ballOnBoard(ball->getGlobalPosition(), ball->getLinearVelocity(), tilt);
-            const double period = controlPeriod(frameTime, tilts);
-            const Tilt wanted = restsOnBoard(seen)
-                                    ? pilot.wantedTilt(seen.state, remainingIds(level), period)
-                                    : Tilt{};
+                ballOnBoard(ball->getGlobalPosition(), ball->getLinearVelocity(), tiltOf(level));
+            const Tilt wanted =
+                pilot.wantedTilt(seen, remainingIds(level), controlPeriod(frameTime, tilts));
             for (tilts = 0; tilts < kTiltsPerFrame; ++tilts) {
-                const TiltSteps steps{stepTowards(level.tiltX, wanted.x, step),
-                                      stepTowards(level.tiltZ, wanted.z, step)};
+                const TiltSteps steps = stepsTowards(tiltOf(level), wanted, step);
                 if (steps.x == 0 && steps.z == 0)
                     break;
                 level.tiltBoard(steps.x * step, steps.z * step);
@@ -121,7 +120,7 @@ protected:
             }
             physicsScene->simulate(static_cast<float>(2 * frameTime));
             physicsScene->fetchResults(NX_RIGID_BODY_FINISHED, true);
-            outcome.physicsSeconds += period;
+            outcome.physicsSeconds += controlPeriod(frameTime, tilts);
         }
         return outcome;
     }

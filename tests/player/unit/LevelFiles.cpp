@@ -2,24 +2,15 @@
 
 #include <cstdlib>
 
-#include "platform/windows/Ini.h"
-
 namespace {
 
-// The game reads each value into six bytes: five characters at most.
-std::string readText(const std::string& file, const std::string& section, const char* key) {
-    char text[6];
-    GetPrivateProfileStringA(section.c_str(), key, "0", text, sizeof(text), file.c_str());
-    return text;
-}
-
 double readNumber(const std::string& file, const std::string& section, const char* key) {
-    return std::strtod(readText(file, section, key).c_str(), nullptr);
+    return std::strtod(readDescriptionValue(file, section, key).c_str(), nullptr);
 }
 
 // The end point's values are whole numbers to the game.
 double readWholeNumber(const std::string& file, const std::string& section, const char* key) {
-    return std::atoi(readText(file, section, key).c_str());
+    return std::atoi(readDescriptionValue(file, section, key).c_str());
 }
 
 }  // namespace
