@@ -1,6 +1,7 @@
 // Helpers that put the game into a known state and drive it through its callbacks.
 #pragma once
 
+#include <GL/glew.h>
 #include <GL/freeglut.h>
 
 #include "game/Callbacks.h"
