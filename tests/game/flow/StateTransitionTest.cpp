@@ -123,7 +123,7 @@ TEST_F(StateTransitions, LeftReleaseTogglesPauseAndContinuesAfterACompletedLevel
 }
 
 TEST_F(StateTransitions, AfterAGameOverOrTheLastLevelALeftReleaseLoadsLevelOneForTheStart) {
-    for (const auto [state, level] : {std::pair{GameOver, 1}, std::pair{LevelComplete, 2}}) {
+    for (const auto& [state, level] : {std::pair{GameOver, 1}, std::pair{LevelComplete, 2}}) {
         startLevel(2);
         gameState = state;
         currentLevel = level;
