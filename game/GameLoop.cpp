@@ -11,8 +11,7 @@
 #include "game/Globals.h"
 #include "game/PickupBurst.h"
 #include "game/Sound.h"
-#include "physics/ActorInfo.h"
-#include "platform/physics_sdk/NxPhysics.h"
+#include "level/ActorFlags.h"
 #include "platform/windows/Cursor.h"
 
 namespace {
@@ -20,12 +19,6 @@ namespace {
 constexpr int particleCapacity = 400;
 constexpr int lastLevel = 2;
 constexpr int livesPerGame = 3;
-
-void clearFallTrigger() {
-    if (NxActor* trigger = theLevel.findActor("Absturz")) {
-        static_cast<ActorInfo*>(trigger->userData)->touched = false;
-    }
-}
 
 void colourHudFonts(float red, float green, float blue) {
     fpsFont.setColour(red, green, blue);
@@ -105,7 +98,7 @@ void loadLevel() {
 
     levelLoadPending = false;
     livesLost = 0;
-    clearFallTrigger();
+    clearTouched(theLevel, "Absturz");
     if (currentLevel == 2) {
         colourHudFonts(1, 1, 1);
     } else {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A session of the real game driven like a player with xdotool: start screen, Play,
-# "loading", level 1 in play, Space pauses, mouse motion tilts the board, Escape goes
-# back to the start screen, Exit ends the game with code 0. Screenshots of every step
+# "loading", level 1 in play, Space pauses (the banner, the pointer orbits the camera),
+# Space again and mouse motion tilts the board, Escape goes back to the start screen,
+# Exit ends the game with code 0. Screenshots of every step
 # are kept in the output folder.
 #   play_session.sh <game run directory> <output folder> [expect-game-mode]
 set -u
@@ -32,9 +33,11 @@ fail() {
 }
 shot() { import -window root "$out/$1.png" 2>/dev/null || fail "screenshot $1"; }
 # The number of pixels that differ between two screenshots.
-# compare writes large counts in exponent form (1.024e+06).
-differs() {
-  printf '%.0f' "$(compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1)"
+differs() { compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | awk '{printf "%d", $1}'; }
+# The number of red pixels where the state banner ("PAUSE") is drawn.
+banner_red_pixels() {
+  convert "$out/$1.png" -crop 360x80+520+320 +repage -fuzz 30% -fill white -opaque red \
+    -fill black +opaque white -format "%[fx:round(mean*w*h)]" info:
 }
 wait_for_line() {  # wait_for_line pattern seconds
   for _ in $(seq 1 $(($2 * 10))); do
@@ -72,23 +75,29 @@ wait_for_line " LOADING LEVEL: " 20
 settle 2
 shot 2-level1
 
-# Space pauses while the ball still rests on the start plate, and Space resumes.
+# Pause first, while the ball rests where it was dropped: Space shows the red banner,
+# and the pointer then orbits the camera instead of tilting the board.
+shot 3-before-pause
 xdotool key space; settle
-shot 3-paused
-[ "$(differs 2-level1 3-paused)" -gt 100 ] || fail "no PAUSE banner appeared"
-xdotool key space; settle
+shot 4-paused
+[ "$(banner_red_pixels 4-paused)" -gt "$(($(banner_red_pixels 3-before-pause) + 1000))" ] ||
+  fail "no PAUSE banner appeared"
+for _ in $(seq 1 5); do xdotool mousemove_relative -- 40 0; sleep 0.05; done
+settle
+shot 5-orbited
+[ "$(differs 4-paused 5-orbited)" -gt 1000 ] || fail "the pointer did not orbit the paused camera"
 
-# Mouse motion tilts the board: the game re-centres the pointer after every step. The
-# board held at full tilt soon loses the ball (on a loaded machine it may be game over
-# before the picture is taken), so this comes last; Escape leaves the level either way.
-for _ in $(seq 1 40); do xdotool mousemove_relative -- 30 30; sleep 0.03; done
-settle 0.5
-shot 4-tilted
-[ "$(differs 2-level1 4-tilted)" -gt 1000 ] || fail "mouse motion did not change the picture"
+# Playing again, the pointer tilts the board; the game re-centres it after every step.
+xdotool key space; settle
+shot 6-playing
+for _ in $(seq 1 3); do xdotool mousemove_relative -- 30 30; sleep 0.05; done
+settle 0.3
+shot 7-tilted
+[ "$(differs 6-playing 7-tilted)" -gt 1000 ] || fail "mouse motion did not tilt the board"
 
 xdotool key Escape; settle 1.5
-shot 5-back-to-start
-[ "$(differs 1-start-screen 5-back-to-start)" -lt 20000 ] || fail "Escape did not show the start screen"
+shot 8-back-to-start
+[ "$(differs 1-start-screen 8-back-to-start)" -lt 20000 ] || fail "Escape did not show the start screen"
 
 xdotool mousemove $((exit_x + 50)) $((exit_y + 50)); settle 0.3
 xdotool click 1

@@ -12,7 +12,7 @@
 
 #include "game/Callbacks.h"
 #include "game/Sound.h"
-#include "tests/sound/SoundFixtures.h"
+#include "tests/support/SoundFixtures.h"
 
 namespace {
 

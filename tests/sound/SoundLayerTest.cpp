@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/sound/SoundSystem.h"
-#include "tests/sound/SoundFixtures.h"
+#include "tests/support/SoundFixtures.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/sound/SoundSystem.h"
-#include "tests/sound/SoundFixtures.h"
+#include "tests/support/SoundFixtures.h"
 
 namespace {
 

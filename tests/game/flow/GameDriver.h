@@ -2,10 +2,14 @@
 #pragma once
 
 #include <GL/glew.h>
+#include <gtest/gtest.h>
 #include <GL/freeglut.h>
 
 #include "game/Callbacks.h"
 #include "game/Globals.h"
+#include "physics/ActorRecord.h"
+
+#include <string>
 
 namespace game_test {
 
@@ -39,6 +43,23 @@ inline void startLevel(int number) {
     idle();
     frameTime = 0.01;
     framesPerSecond = 100;
+}
+
+// Sets an actor's touched flag as the contact report does when the ball touches it.
+inline void markTouched(const std::string& actorName) {
+    NxActor* actor = theLevel.findActor(actorName);
+    ASSERT_NE(actor, nullptr) << actorName;
+    recordOf(*actor).touched = true;
+}
+
+// Plays the Play button's click on the start screen and the two idle calls of the load
+// handshake, as a player starting the game meets them.
+inline void clickPlayAndLoad() {
+    resetToStartScreen();
+    release(GLUT_LEFT_BUTTON, static_cast<int>(theLevel.playX) + 50,
+            static_cast<int>(theLevel.playY) + 30);
+    idle();
+    idle();
 }
 
 }  // namespace game_test

@@ -4,18 +4,12 @@
 #include <cmath>
 
 #include "GameDriver.h"
-#include "physics/ActorInfo.h"
-#include "platform/physics_sdk/NxPhysics.h"
 
 namespace {
 
 using namespace game_test;
 
-void touchFallTrigger() {
-    NxActor* trigger = theLevel.findActor("Absturz");
-    ASSERT_NE(trigger, nullptr);
-    static_cast<ActorInfo*>(trigger->userData)->touched = true;
-}
+void touchFallTrigger() { markTouched("Absturz"); }
 
 TEST(GameLoop, PlayClickShowsOneLoadingFrameThenLoadsLevelOne) {
     resetToStartScreen();

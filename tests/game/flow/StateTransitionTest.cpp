@@ -122,6 +122,21 @@ TEST_F(StateTransitions, LeftReleaseTogglesPauseAndContinuesAfterACompletedLevel
     EXPECT_FALSE(levelLoadPending);
 }
 
+TEST_F(StateTransitions, AfterAGameOverOrTheLastLevelALeftReleaseLoadsLevelOneForTheStart) {
+    for (const auto& [state, level] : {std::pair{GameOver, 1}, std::pair{LevelComplete, 2}}) {
+        startLevel(2);
+        gameState = state;
+        currentLevel = level;
+        livesLost = 2;
+        release(GLUT_LEFT_BUTTON, 0, 0);
+        EXPECT_EQ(gameState, StartScreen);
+        EXPECT_EQ(currentLevel, 1);
+        EXPECT_FALSE(levelLoadPending) << "level 1 is loaded at once";
+        EXPECT_EQ(theLevel.levelName, "level1");
+        EXPECT_EQ(livesLost, 0);
+    }
+}
+
 TEST_F(StateTransitions, WheelZoomsWhilePausedInStepsTestedBeforeTheStep) {
     gameState = Paused;
     camera.zoom = 1.0f;

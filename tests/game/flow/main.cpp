@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include "game/Startup.h"
+#include "tests/support/SoundFixtures.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (chdir(OSTAVEL_RUN_DIR) != 0) return 1;
+    // The game's sound plays into SDL's silent device, where the tests can listen to it.
+    useAudioDriver("dummy");
     setUpGame(argc, argv);
     return RUN_ALL_TESTS();
 }

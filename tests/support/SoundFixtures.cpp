@@ -1,4 +1,4 @@
-#include "tests/sound/SoundFixtures.h"
+#include "tests/support/SoundFixtures.h"
 
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
