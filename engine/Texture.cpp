@@ -45,7 +45,7 @@ Texture::Texture(const char* filePath, int mag, int min, int s, int t)
 }
 
 Texture::~Texture() {
-    if (id != 0)
+    if (id != 0 && context.isCurrent())
         glDeleteTextures(1, &id);
 }
 
@@ -80,6 +80,7 @@ void Texture::load() {
 // The GL object with its four parameters; a failed load ends here, without an image.
 void Texture::createObject() {
     glGenTextures(1, &id);
+    context = GlContextTag::current();
     glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
