@@ -1,11 +1,14 @@
 // Frame rate during play: the ball rolling round a small circle on the rocking board,
-// every frame drawn as GLUT's loop draws it (shadow pass, camera pass,
-// head-up display, swap). A frame's time is the time between two finished frames.
+// every frame drawn as GLUT's loop draws it (shadow pass, camera pass, head-up
+// display, swap). A frame's time is the time between two finished frames. The drawing
+// paths take turns in slices of a second, so that other work on the machine weighs on
+// all of them alike.
 #include <GL/glew.h>
 
 #include <time.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "GameSession.h"
@@ -30,7 +33,8 @@ constexpr DrawingPath drawingPaths[] = {
     {"display lists", 2, 1},
 };
 
-constexpr double warmUpSeconds = 1.5;
+constexpr double sliceSeconds = 1.0;
+constexpr double warmUpSeconds = 0.25;
 constexpr double steeringTurnsPerSecond = 0.25;
 
 void usePath(const DrawingPath& path) {
@@ -71,16 +75,28 @@ std::vector<double> play(double seconds) {
     return frameTimes;
 }
 
-void reportRow(std::FILE* out, int level, const DrawingPath& path, double seconds) {
+struct PathFrames {
+    std::vector<double> frameTimes;
+    double processorSeconds = 0;
+    int falls = 0;
+};
+
+void playSlice(const DrawingPath& path, PathFrames& frames) {
     usePath(path);
     play(warmUpSeconds);
     const int livesBefore = livesLost;
     const double processorBefore = processorSeconds();
-    const std::vector<double> frameTimes = play(seconds);
-    const double processorPerFrame = (processorSeconds() - processorBefore) / frameTimes.size();
-    std::fprintf(out, "%5d  %-15s %7zu %11.1f %13.1f %13.1f %6d\n", level, path.name,
-                 frameTimes.size(), 1.0 / median(frameTimes), 1.0 / percentile(frameTimes, 0.95),
-                 1000 * processorPerFrame, livesLost - livesBefore);
+    const std::vector<double> slice = play(sliceSeconds);
+    frames.processorSeconds += processorSeconds() - processorBefore;
+    frames.falls += livesLost - livesBefore;
+    frames.frameTimes.insert(frames.frameTimes.end(), slice.begin(), slice.end());
+}
+
+void reportRow(std::FILE* out, int level, const DrawingPath& path, const PathFrames& frames) {
+    const std::vector<double>& times = frames.frameTimes;
+    std::fprintf(out, "%5d  %-15s %7zu %11.1f %13.1f %13.1f %6d\n", level, path.name, times.size(),
+                 1.0 / median(times), 1.0 / percentile(times, 0.95),
+                 1000 * frames.processorSeconds / times.size(), frames.falls);
 }
 
 }  // namespace
@@ -98,7 +114,13 @@ void measureFrameRates(std::FILE* out, double seconds) {
         } else {
             skipToLevel(level);
         }
-        for (const DrawingPath& path : drawingPaths)
-            reportRow(out, level, path, seconds);
+        constexpr int pathCount = std::size(drawingPaths);
+        PathFrames frames[pathCount];
+        for (double played = 0; played < seconds; played += sliceSeconds) {
+            for (int i = 0; i < pathCount; ++i)
+                playSlice(drawingPaths[i], frames[i]);
+        }
+        for (int i = 0; i < pathCount; ++i)
+            reportRow(out, level, drawingPaths[i], frames[i]);
     }
 }
