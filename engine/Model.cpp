@@ -103,13 +103,15 @@ void Model::drawImmediate(int i) {
 }
 
 void Model::drawVbo(int i) {
-    std::array<GLuint, 3>& ids = bufferIds[i];
     const int count = vertexCounts[i];
     if (!buffersBuilt) {
-        ids[0] = uploadBuffer(positions[i], 3 * count);
-        ids[1] = uploadBuffer(normals[i], 3 * count);
-        ids[2] = uploadBuffer(texCoords[i], 2 * count);
+        // Uploaded in this order (a braced list runs left to right); the slot lets go of
+        // buffers an earlier copy built.
+        bufferIds[i] = GroupBuffers({uploadBuffer(positions[i], 3 * count),
+                                     uploadBuffer(normals[i], 3 * count),
+                                     uploadBuffer(texCoords[i], 2 * count)});
     }
+    const GroupBuffers& ids = bufferIds[i];
     glBindBufferARB(GL_ARRAY_BUFFER_ARB, ids[0]);
     glVertexPointer(3, GL_FLOAT, 0, nullptr);
     glBindBufferARB(GL_ARRAY_BUFFER_ARB, ids[1]);

@@ -2,9 +2,10 @@
 //
 // Each group holds a triangle list (three vertices per triangle, positions, normals and
 // texture coordinates as separate tightly packed float arrays), its material colours,
-// an optional texture and its three vertex-buffer ids. Copies share every per-group
+// an optional texture and its three vertex buffers. Copies share every per-group
 // array (GroupArray); groupCount, buffersBuilt, blendAllowed and transform are copied
-// by value. A group's texture is shared with the level's texture library, so a texture
+// by value. The vertex buffers belong to the shared slot and are deleted with it
+// (GroupBuffers). A group's texture is shared with the level's texture library, so a texture
 // lives while a library entry or a model group still uses it. draw() sends one of three
 // drawing paths under the render settings.
 #pragma once
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/GroupArray.h"
+#include "engine/GroupBuffers.h"
 #include "engine/RenderSettings.h"
 #include "platform/fbx_kit/AffineMatrix.h"
 
@@ -52,7 +54,7 @@ public:
     GroupArray<std::vector<float>> positions;
     GroupArray<std::vector<float>> normals;
     bool buffersBuilt = false;
-    GroupArray<std::array<GLuint, 3>> bufferIds;
+    GroupArray<GroupBuffers> bufferIds;
     bool blendAllowed = false;
     GroupArray<std::vector<float>> texCoords;
 };

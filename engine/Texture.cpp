@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <vector>
 
 #include "engine/BmpImage.h"
@@ -36,6 +35,18 @@ const FilterPair* filtersFor(const FilterPair (&table)[N], int mode) {
     return &table[mode];
 }
 
+// The file's bytes in one read into a buffer of the file's size: byte-wise reading into
+// a growing buffer made texture loading a large part of start-up and level loads.
+std::vector<unsigned char> readWholeFile(std::ifstream& file) {
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
 }  // namespace
 
 Texture::Texture(const char* filePath, int mag, int min, int s, int t)
@@ -45,7 +56,7 @@ Texture::Texture(const char* filePath, int mag, int min, int s, int t)
 }
 
 Texture::~Texture() {
-    if (id != 0)
+    if (id != 0 && context.isCurrent())
         glDeleteTextures(1, &id);
 }
 
@@ -61,8 +72,7 @@ void Texture::load() {
         createObject();
         return;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file),
-                                           std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> bytes = readWholeFile(file);
     file.close();
     const std::optional<BmpImage> image = decodeBmp(bytes.data(), bytes.size());
     createObject();
@@ -80,6 +90,7 @@ void Texture::load() {
 // The GL object with its four parameters; a failed load ends here, without an image.
 void Texture::createObject() {
     glGenTextures(1, &id);
+    context = GlContextTag::current();
     glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);

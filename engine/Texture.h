@@ -5,8 +5,9 @@
 // leaves a GL texture name: with the image and its mipmap chain when the file is
 // usable, without an image (an incomplete texture that can still be bound) when the
 // file is missing or refused, which is reported on standard error. The texture owns
-// its GL name and deletes it when destroyed; the level shares textures between its
-// library and its models, so a texture goes when its last user goes.
+// its GL name and deletes it when destroyed, in the context that made it
+// (GlContextTag); the level shares textures between its library and its models, so a
+// texture goes when its last user goes.
 #pragma once
 
 #include <GL/glew.h>
@@ -14,8 +15,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/GlContextTag.h"
+
 class Texture {
-  public:
+public:
     // path may be null: load() then reports a missing file name.
     Texture(const char* path, int magFilter, int minFilter, int wrapS, int wrapT);
     ~Texture();
@@ -38,7 +41,9 @@ class Texture {
     int wrapS;
     int wrapT;
 
-  private:
+private:
     void createObject();
     void applyFilters(GLint minification, GLint magnification) const;
+
+    GlContextTag context;
 };

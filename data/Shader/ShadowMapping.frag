@@ -1,7 +1,9 @@
 #version 120
 // Lit like the fixed-function pipeline (light 0, the group's material), textured from
-// unit 1, and darkened where the shadow map says the light is blocked. Four shadow
-// samples around the point soften the shadow's edge.
+// unit 1, and darkened where the shadow map says the light is blocked. The shadow map
+// filters linearly, so one lookup already weighs the comparisons of the four nearest
+// texels and softens the shadow's edge (four lookups cost a tenth of the frame on a
+// software rasteriser for little more softness).
 
 uniform sampler2DShadow ShadowMap;
 uniform sampler2D Texture1;
@@ -15,12 +17,7 @@ float lightVisible()
     if (shadowCoord.q <= 0.0) return 1.0;
     vec3 coord = shadowCoord.xyz / shadowCoord.q;
     if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0) return 1.0;
-    float texel = 1.0 / 1024.0;
-    float sum = shadow2D(ShadowMap, coord + vec3(-texel, -texel, 0.0)).r;
-    sum += shadow2D(ShadowMap, coord + vec3(texel, -texel, 0.0)).r;
-    sum += shadow2D(ShadowMap, coord + vec3(-texel, texel, 0.0)).r;
-    sum += shadow2D(ShadowMap, coord + vec3(texel, texel, 0.0)).r;
-    return 0.25 * sum;
+    return shadow2D(ShadowMap, coord).r;
 }
 
 void main()

@@ -5,7 +5,9 @@
 #include <strings.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -72,6 +74,35 @@ void clearGlErrors() {
     }
 }
 
+// One font's glyphs for a range of characters, in one GL context.
+using GlyphSetKey = std::tuple<GLXContext, std::string, int, int, int, int>;
+
+// The first list of the glyphs of characters first .. first + count - 1, rasterised at
+// the first request; 0 when no font can be loaded.
+GLuint glyphSet(Display* display, const char* face, int height, int weight, int first, int count) {
+    static std::map<GlyphSetKey, GLuint> glyphSets;
+    const GlyphSetKey key{glXGetCurrentContext(), face ? face : "", height, weight, first, count};
+    if (const auto known = glyphSets.find(key); known != glyphSets.end())
+        return known->second;
+
+    XFontStruct* font = loadFont(display, face, height, weight);
+    if (!font)
+        return 0;
+    const GLuint lists = glGenLists(count);
+    if (lists == 0) {
+        XFreeFont(display, font);
+        return 0;
+    }
+    glXUseXFont(font->fid, first, count, static_cast<int>(lists));
+    clearGlErrors();
+    if (first <= spaceCharacter && spaceCharacter < first + count) {
+        rebuildSpace(font, lists + static_cast<GLuint>(spaceCharacter - first));
+    }
+    XFreeFont(display, font);
+    glyphSets.emplace(key, lists);
+    return lists;
+}
+
 }  // namespace
 
 bool buildFontBitmaps(HDC dc, const char* face, int height, int weight, int first, int count,
@@ -79,14 +110,13 @@ bool buildFontBitmaps(HDC dc, const char* face, int height, int weight, int firs
     Display* display = static_cast<Display*>(dc);
     if (!display)
         return false;
-    XFontStruct* font = loadFont(display, face, height, weight);
-    if (!font)
+    const GLuint glyphs = glyphSet(display, face, height, weight, first, count);
+    if (glyphs == 0)
         return false;
-    glXUseXFont(font->fid, first, count, static_cast<int>(listBase));
-    clearGlErrors();
-    if (first <= spaceCharacter && spaceCharacter < first + count) {
-        rebuildSpace(font, listBase + static_cast<GLuint>(spaceCharacter - first));
+    for (GLuint i = 0; i < static_cast<GLuint>(count); ++i) {
+        glNewList(listBase + i, GL_COMPILE);
+        glCallList(glyphs + i);
+        glEndList();
     }
-    XFreeFont(display, font);
     return true;
 }

@@ -11,6 +11,10 @@
 //   Nimbus Sans (fonts-urw-base35) or else adobe-helvetica (xfonts-75dpi/100dpi); any
 //   other face is looked up as an X font family; "fixed" serves when nothing matches.
 // The font is released again before the call returns; the lists stay valid.
+// Rasterising glyphs takes a round trip to the X server for each, and the game builds
+// the same four fonts again at every level load: so each font's glyphs are rasterised
+// once per GL context into lists of the layer's own, kept for the run, and every build
+// of that font (the first included) fills the caller's lists with calls of those.
 // Where Mesa's glXUseXFont differs: it leaves the space without its advance and raises
 // GL_OUT_OF_MEMORY, so the space's list is rebuilt as a blank bitmap that advances by
 // the space's width, and the GL errors the call raised are cleared.

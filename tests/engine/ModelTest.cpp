@@ -4,6 +4,8 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <GL/glx.h>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -61,7 +63,7 @@ int stencilAt(int x, int y) {
 }
 
 class ModelGl : public gltest::GlTest {
-  protected:
+protected:
     void SetUp() override {
         GlTest::SetUp();
         // The frame's state: lighting on, so that the material gives the colour (with a
@@ -161,14 +163,14 @@ TEST_F(ModelGl, LeavesTexturingAndClientArraysOffOnUnitOne) {
 TEST_F(ModelGl, BuildsItsBuffersOnceAcrossModeChanges) {
     Model model = twoGroupScene();
     const auto first = drawn(model, settings(2));
-    const std::array<GLuint, 3> ids = model.bufferIds[0];
+    const std::array<GLuint, 3> ids = model.bufferIds[0].names();
     for (GLuint id : ids)
         EXPECT_TRUE(glIsBuffer(id));
-    EXPECT_EQ(model.bufferIds[1], (std::array<GLuint, 3>{})) << "the empty group has none";
+    EXPECT_EQ(model.bufferIds[1].names(), (std::array<GLuint, 3>{})) << "the empty group has none";
 
     drawn(model, settings(0));
     const auto again = drawn(model, settings(2));
-    EXPECT_EQ(model.bufferIds[0], ids) << "the second buffer draw reuses the buffers";
+    EXPECT_EQ(model.bufferIds[0].names(), ids) << "the second buffer draw reuses the buffers";
     EXPECT_TRUE(first == again);
 
     GLuint probe = 0;
@@ -176,6 +178,112 @@ TEST_F(ModelGl, BuildsItsBuffersOnceAcrossModeChanges) {
     EXPECT_EQ(probe, std::max(ids[2], model.bufferIds[2][2]) + 1)
         << "no buffers were made after the first buffer draw";
     glDeleteBuffersARB(1, &probe);
+}
+
+bool allBuffers(const std::array<GLuint, 3>& ids) {
+    return glIsBuffer(ids[0]) && glIsBuffer(ids[1]) && glIsBuffer(ids[2]);
+}
+bool noBuffers(const std::array<GLuint, 3>& ids) {
+    return !glIsBuffer(ids[0]) && !glIsBuffer(ids[1]) && !glIsBuffer(ids[2]);
+}
+
+// A level load replaces its models; the replaced model's buffers must not stay behind.
+TEST_F(ModelGl, TheLastCopyToGoDeletesTheBuffers) {
+    Model model = twoGroupScene();
+    const auto arrays = drawn(model, settings(0));
+    drawn(model, settings(2));
+    const std::array<GLuint, 3> ids = model.bufferIds[0].names();
+    auto copy = std::make_unique<Model>(model);
+    model = Model();
+    EXPECT_TRUE(allBuffers(ids)) << "a copy still uses them";
+    EXPECT_TRUE(drawn(*copy, settings(2)) == arrays);
+    copy.reset();
+    EXPECT_TRUE(noBuffers(ids));
+    EXPECT_TRUE(gltest::takeGlErrors().empty());
+}
+
+TEST_F(ModelGl, ACopyThatBuildsItsOwnBuffersReplacesTheEarlierOnes) {
+    Model model = twoGroupScene();
+    Model copy = model;
+    const auto arrays = drawn(model, settings(0));
+    drawn(model, settings(2));
+    const std::array<GLuint, 3> earlier = model.bufferIds[0].names();
+    EXPECT_TRUE(drawn(copy, settings(2)) == arrays) << "the copy builds and draws its own";
+    EXPECT_NE(copy.bufferIds[0].names(), earlier);
+    EXPECT_TRUE(noBuffers(earlier)) << "the replaced buffers are deleted";
+    EXPECT_TRUE(drawn(model, settings(2)) == arrays) << "the first model draws the new ones";
+    EXPECT_TRUE(gltest::takeGlErrors().empty());
+}
+
+// A second context on the test window, sharing nothing with the first, with buffer and
+// texture names 1 to `count` of its own.
+class OtherContext {
+public:
+    explicit OtherContext(GLuint count)
+        : display(glXGetCurrentDisplay()),
+          drawable(glXGetCurrentDrawable()),
+          first(glXGetCurrentContext()) {
+        int configId = 0;
+        glXQueryContext(display, first, GLX_FBCONFIG_ID, &configId);
+        const int attributes[] = {GLX_FBCONFIG_ID, configId, None};
+        int found = 0;
+        GLXFBConfig* configs =
+            glXChooseFBConfig(display, DefaultScreen(display), attributes, &found);
+        other = glXCreateNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
+        XFree(configs);
+        glXMakeCurrent(display, drawable, other);
+        names.resize(count);
+        glGenBuffersARB(count, names.data());
+        for (GLuint name : names)
+            glBindBufferARB(GL_ARRAY_BUFFER_ARB, name);
+        glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+        textures.resize(count);
+        glGenTextures(count, textures.data());
+        for (GLuint name : textures)
+            glBindTexture(GL_TEXTURE_2D, name);
+    }
+    ~OtherContext() {
+        glXMakeCurrent(display, drawable, first);
+        glXDestroyContext(display, other);
+    }
+    bool keepsItsObjects() const {
+        for (GLuint name : names) {
+            if (!glIsBuffer(name))
+                return false;
+        }
+        for (GLuint name : textures) {
+            if (!glIsTexture(name))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    Display* display;
+    GLXDrawable drawable;
+    GLXContext first;
+    GLXContext other = nullptr;
+    std::vector<GLuint> names;
+    std::vector<GLuint> textures;
+};
+
+// The global level goes at the program's exit, perhaps after the game's context: a
+// model deletes its buffers and textures only in the context that made them.
+TEST_F(ModelGl, DeletesNothingInAnotherContext) {
+    Model model = twoGroupScene();
+    drawn(model, settings(2));
+    const std::array<GLuint, 3> ids = model.bufferIds[0].names();
+    const GLuint texture = model.groupTextures[0]->id;
+    {
+        OtherContext other(std::max(ids[2], texture));
+        model = Model();
+        EXPECT_TRUE(other.keepsItsObjects());
+    }
+    EXPECT_TRUE(allBuffers(ids)) << "left to go with their context";
+    EXPECT_TRUE(glIsTexture(texture));
+    glDeleteBuffersARB(3, ids.data());
+    glDeleteTextures(1, &texture);
+    EXPECT_TRUE(gltest::takeGlErrors().empty());
 }
 
 TEST_F(ModelGl, AModelWithoutGroupsSendsNothing) {

@@ -17,7 +17,7 @@
 namespace {
 
 class FontBitmapsGl : public gltest::GlTest {
-  protected:
+protected:
     void SetUp() override {
         GlTest::SetUp();
         glMatrixMode(GL_PROJECTION);
@@ -111,6 +111,22 @@ TEST_F(FontBitmapsGl, AFaceTheServerLacksStillGivesGlyphs) {
     ASSERT_TRUE(build("No Such Face", -20, 400));
     EXPECT_GT(draw("H").inkHeight, 0);
     EXPECT_GT(draw(" ").advance, 0.0f);
+    EXPECT_TRUE(gltest::takeGlErrors().empty());
+}
+
+// A level load builds the same fonts again into new lists and frees the old ones.
+TEST_F(FontBitmapsGl, ABuildOfAFontBuiltBeforeDrawsTheSameAndOutlivesTheFirst) {
+    ASSERT_TRUE(build("Arial", -20, 700));
+    const Extent first = draw("Leben: 3");
+    const GLuint firstLists = listBase;
+    listBase = glGenLists(96);
+    ASSERT_TRUE(build("Arial", -20, 700));
+    glDeleteLists(firstLists, 96);
+
+    const Extent again = draw("Leben: 3");
+    EXPECT_FLOAT_EQ(again.advance, first.advance);
+    EXPECT_EQ(again.inkPixels, first.inkPixels);
+    EXPECT_GT(again.inkPixels, 0);
     EXPECT_TRUE(gltest::takeGlErrors().empty());
 }
 
