@@ -72,6 +72,8 @@ fi
 xdotool mousemove $((play_x + 50)) $((play_y + 30)); settle 0.3
 xdotool click 1
 wait_for_line " LOADING LEVEL: " 20
+# The load ends with level 1's last prop; a slower build (sanitizers) takes seconds.
+wait_for_line "sonnenschirm.fbx" 60
 settle 2
 shot 2-level1
 

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# The real game on bad data, one case per row of the table below. Each case spoils a
+# scratch copy of the game's working directory, then plays it like a player with
+# xdotool: start screen, Play, the level loads and runs a while, Escape, Exit. The game
+# must print the console lines the case names and end with exit code 0.
+#   baddata.sh <game executable> <game run directory> <output folder>
+set -u
+game=$(realpath "$1")
+rundir=$(realpath "$2")
+out=$3
+: "${DISPLAY:?the test needs an X server}"
+rm -rf "$out" && mkdir -p "$out"
+out=$(cd "$out" && pwd)
+export SDL_AUDIODRIVER=dummy
+
+# --- ways to spoil a working directory (run inside it) -------------------------------
+empty() { find . -mindepth 1 -delete; }
+remove() { rm -rf "$1"; }
+# Keeps the first half of a file.
+truncate_half() { head -c "$(($(stat -c %s "$1") / 2))" "$1" >"$1.part" && mv "$1.part" "$1"; }
+# A texture whose header claims 4096 x 4096 pixels while the file holds the original few.
+lying_bmp_header() { printf '\x00\x10\x00\x00\x00\x10\x00\x00' |
+  dd of="$1" bs=1 seek=18 conv=notrunc status=none; }
+# A listed texture file that cannot be opened: a link to nowhere.
+unreadable_texture() { rm -f "$1" && ln -s /nonexistent "$1"; }
+shader_syntax_error() { printf 'void main() { this is not GLSL }\n' >"$1"; }
+garbage_map_info() {
+  cat >"$1" <<'INFO'
+[Texturierung]
+Texturdatei1=wiese.bmp
+[Boeden]
+Anzahl=2.9
+[Boden1]
+sizeX=9e99
+sizeY=-1
+sizeZ=abc
+posX=1e38
+posY=nan
+posZ=-0
+[Boden2]
+sizeX=3
+[Mauern]
+Anzahl=xyz
+[Cylinder]
+Anzahl=2
+[Cylinder1]
+radius=-3
+height=0
+[Cylinder2]
+radius=1e-45
+height=99999
+[Hintergrund]
+X=
+Y=-9999
+Z=1e10
+[Endpunkt]
+X=99999
+Y=abc
+[Artefakte]
+Anzahl=3
+[Artefakt2]
+X=1e39
+INFO
+}
+
+# --- the cases ------------------------------------------------------------------------
+# name | spoiling command | console lines that must appear ("out:" standard output,
+# "err:" standard error), each matched as a fixed string.
+cases=(
+  "empty working directory|empty|out:Gamemode: 1280x800:32@60|out:loading fbx-file: ./models/start.fbx|out: LOADING LEVEL: level1|out:loading fbx-file: ./models/level1/map.fbx|err:Shader couldn't link: "
+  "no config.ini|remove config.ini|out:Gamemode: 1280x800:32@60"
+  "no level model|remove models/level1/map.fbx|out:loading fbx-file: ./models/level1/map.fbx|out:new actor: GroundPlane1"
+  "no model .info file|remove models/level1/blocker.info|out:loading fbx-file: ./models/level1/blocker.fbx|out:new actor: Blocker"
+  "no map.info|remove models/level1/map.info|out: LOADING LEVEL: level1|out:new actor: Sphere|out:new actor: Ausgang"
+  "no level texture folder|remove models/level1/texture|out:./models/level1/texture/|err:Texturdatei wiese.bmp konnte nicht geladen werden!"
+  "texture file that cannot be opened|unreadable_texture models/level1/texture/wiese.bmp|err:Texturdateien konnten nicht geöffnet werden"
+  "no shader file|remove Shader/TextureShader.frag|err:Shader couldn't link: "
+  "no music|remove sound/06.mp3|out:play sound...|out: LOADING LEVEL: level1"
+  "no pick-up sound|remove sound/klirr.wav|out:play sound...|out: LOADING LEVEL: level1"
+  "truncated FBX|truncate_half models/level1/map.fbx|out:loading fbx-file: ./models/level1/map.fbx|out:new actor: GroundPlane1"
+  "BMP with a lying header|lying_bmp_header models/level1/texture/wiese.bmp|err:Texturdatei fehlerhaft: ./models/level1/texture/wiese.bmp"
+  "map.info with garbage values|garbage_map_info models/level1/map.info|out:new actor: GroundPlane2|out:radius: -3|out:height: 99999|out:new actor: Artefakt2"
+  "shader that does not compile|shader_syntax_error Shader/ShadowMapping.frag|err:Shader couldn't load: "
+)
+
+# --- playing one case -----------------------------------------------------------------
+# An integer of start.info as the game reads it: the first 5 characters, 0 when missing.
+start_value() {
+  local text
+  text=$(sed -n "s/^[[:space:]]*$1[[:space:]]*=[[:space:]]*//p" models/start.info 2>/dev/null |
+    head -n 1 | cut -c1-5)
+  [[ $text =~ ^[[:space:]]*([+-]?[0-9]+) ]] && echo $((10#${BASH_REMATCH[1]#+})) || echo 0
+}
+
+# A point of the Exit area outside the Play area (the Play area is tested first).
+exit_point() {
+  local px=$1 py=$2 ex=$3 ey=$4 x y
+  x=$((ex + 50))
+  for ((y = ey + 1; y < ey + 100; y++)); do
+    if ! ((px - 50 < x && x < px + 150 && py - 20 < y && y < py + 80)); then
+      echo "$x $y"
+      return
+    fi
+  done
+}
+
+play_case() {  # play_case folder: 0 when the game ran through and ended with code 0
+  local dir=$1 pid window status
+  "$game" >"$dir/stdout.txt" 2>"$dir/stderr.txt" &
+  pid=$!
+  failure() { echo "    $*"; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; return 1; }
+  wait_for_line() {  # wait_for_line text seconds
+    for _ in $(seq 1 $(($2 * 10))); do
+      grep -qF -- "$1" "$dir/stdout.txt" && return 0
+      kill -0 "$pid" 2>/dev/null || return 1
+      sleep 0.1
+    done
+    return 1
+  }
+  wait_for_line "play sound..." 60 || { failure "no start screen"; return 1; }
+  window=$(xdotool search --name '^(GLUT|FREEGLUT)$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] || { failure "no game window"; return 1; }
+  xdotool windowfocus "$window" 2>/dev/null
+  sleep 0.5
+
+  local px py ex ey
+  px=$(start_value PlayX) py=$(start_value PlayY) ex=$(start_value ExitX) ey=$(start_value ExitY)
+  xdotool mousemove $((px + 50)) $((py + 30)) click 1
+  wait_for_line " LOADING LEVEL: " 20 || { failure "Play did not start a level"; return 1; }
+  # The load ends with level 1's last prop; then the level runs for a while.
+  wait_for_line "sonnenschirm.fbx" 60 || { failure "the level load did not finish"; return 1; }
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || { failure "the game ended in the level"; return 1; }
+
+  xdotool key Escape
+  sleep 1
+  read -r x y <<<"$(exit_point "$px" "$py" "$ex" "$ey")"
+  xdotool mousemove "$x" "$y" click 1
+  for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { failure "a click on Exit did not end the game"; return 1; }
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || { echo "    exit code $status"; return 1; }
+}
+
+failed=0
+for row in "${cases[@]}"; do
+  IFS='|' read -r -a fields <<<"$row"
+  name=${fields[0]}
+  dir="$out/$(echo "$name" | tr -c 'a-zA-Z0-9\n' '_')"
+  mkdir -p "$dir/run"
+  cp -a "$rundir/." "$dir/run/"
+  rm -f "$dir/run/$(basename "$game")"
+  echo "case: $name"
+  ( cd "$dir/run" && ${fields[1]} ) || { echo "    could not prepare the case"; failed=1; continue; }
+  ok=yes
+  ( cd "$dir/run" && play_case "$dir" ) || ok=
+  for expected in "${fields[@]:2}"; do
+    stream=${expected%%:*}
+    text=${expected#*:}
+    grep -qF -- "$text" "$dir/std$stream.txt" || { echo "    no line '$text' on std$stream"; ok=; }
+  done
+  if [ -n "$ok" ]; then
+    echo "    passed"
+  else
+    echo "    FAILED; the output is in $dir"
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ] && echo "every bad-data case passed"
+exit "$failed"
