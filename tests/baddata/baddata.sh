@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game on bad data, one case per row of the table below. Each case spoils a
 # scratch copy of the game's working directory, then plays it like a player with
-# xdotool: start screen, Play, the level loads and runs a while, Escape, Exit. The game
+# xdotool: start screen, Play, the level loads and runs while the pointer tilts the
+# board, Escape, Exit. The game
 # must print the console lines the case names and end with exit code 0.
 #   baddata.sh <game executable> <game run directory> <output folder>
 set -u
@@ -39,6 +40,11 @@ posY=nan
 posZ=-0
 [Boden2]
 sizeX=3
+sizeY=1
+sizeZ=3
+posX=3e38
+posY=-3e38
+posZ=1e30
 [Mauern]
 Anzahl=xyz
 [Cylinder]
@@ -129,7 +135,9 @@ play_case() {  # play_case folder: 0 when the game ran through and ended with co
   wait_for_line " LOADING LEVEL: " 20 || { failure "Play did not start a level"; return 1; }
   # The load ends with level 1's last prop; then the level runs for a while.
   wait_for_line "sonnenschirm.fbx" 60 || { failure "the level load did not finish"; return 1; }
-  sleep 1
+  sleep 0.5
+  # A few pointer steps tilt the board, moving the floors by their described positions.
+  for _ in 1 2 3 4 5; do xdotool mousemove_relative -- 40 40; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null || { failure "the game ended in the level"; return 1; }
 
   xdotool key Escape
