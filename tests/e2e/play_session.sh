@@ -13,24 +13,15 @@ expect_game_mode=${3:-}
 rm -rf "$out" && mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-ini_value() {  # ini_value file key: the value of key in an INI file (first match)
-  sed -n "s/^[[:space:]]*$2[[:space:]]*=[[:space:]]*\([^[:space:]]*\).*/\1/p" "$1" | head -n 1
-}
+source "$(dirname "$0")/../lib/game_process.sh"
 play_x=$(ini_value "$rundir/models/start.info" PlayX)
 play_y=$(ini_value "$rundir/models/start.info" PlayY)
 exit_x=$(ini_value "$rundir/models/start.info" ExitX)
 exit_y=$(ini_value "$rundir/models/start.info" ExitY)
 
 cd "$rundir" || exit 1
-SDL_AUDIODRIVER=dummy ./ostavel >"$out/stdout.txt" 2>"$out/stderr.txt" &
-pid=$!
-fail() {
-  echo "FAIL: $*"
-  echo "--- stdout (tail)"; tail -n 30 "$out/stdout.txt"
-  echo "--- stderr (tail)"; tail -n 30 "$out/stderr.txt"
-  kill "$pid" 2>/dev/null
-  exit 1
-}
+SDL_AUDIODRIVER=dummy start_game ./ostavel
+
 shot() { import -window root "$out/$1.png" 2>/dev/null || fail "screenshot $1"; }
 # The number of pixels that differ between two screenshots.
 differs() { compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | awk '{printf "%d", $1}'; }
@@ -39,24 +30,9 @@ banner_red_pixels() {
   convert "$out/$1.png" -crop 360x80+520+320 +repage -fuzz 30% -fill white -opaque red \
     -fill black +opaque white -format "%[fx:round(mean*w*h)]" info:
 }
-wait_for_line() {  # wait_for_line pattern seconds
-  for _ in $(seq 1 $(($2 * 10))); do
-    grep -q -- "$1" "$out/stdout.txt" && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for '$1'"
-    sleep 0.1
-  done
-  fail "no line '$1' within $2 s"
-}
 settle() { sleep "${1:-0.7}"; }
 
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name '^(GLUT|FREEGLUT)$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no game window"
+wait_for_window
 wait_for_line "play sound..." 20
 settle 1.5
 xdotool windowfocus "$window" 2>/dev/null
@@ -103,9 +79,6 @@ shot 8-back-to-start
 
 xdotool mousemove $((exit_x + 50)) $((exit_y + 50)); settle 0.3
 xdotool click 1
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "a click on Exit did not end the game"
-wait "$pid"; status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+expect_clean_exit "a click on Exit"
 grep -q "GL Error: " "$out/stdout.txt" && fail "the session printed a GL error"
 echo "play session passed; screenshots in $out"

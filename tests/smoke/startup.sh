@@ -8,18 +8,10 @@ workdir=$2
 rm -rf "$workdir" && mkdir -p "$workdir" && cd "$workdir" || exit 1
 : "${DISPLAY:?the test needs an X server}"
 
-"$game" >stdout.txt 2>stderr.txt &
-pid=$!
-fail() { echo "FAIL: $*"; echo "--- stdout"; cat stdout.txt; echo "--- stderr"; cat stderr.txt; kill "$pid" 2>/dev/null; exit 1; }
-
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name '^(GLUT|FREEGLUT)$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no game window appeared"
+out=$PWD
+source "$(dirname "$0")/../lib/game_process.sh"
+start_game "$game"
+wait_for_window
 
 grep -qx 'Gamemode: 1280x800:32@60' stdout.txt || fail "no 'Gamemode: 1280x800:32@60' line"
 # Under load the window can be found before the server has mapped it.
@@ -33,12 +25,5 @@ import -window root screenshot.png 2>/dev/null || true
 
 sleep 0.5
 xdotool windowfocus --sync "$window" key Escape
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Escape on the start screen did not end the game"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+expect_clean_exit "Escape on the start screen"
 echo "start-up smoke test passed"

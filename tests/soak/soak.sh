@@ -14,9 +14,7 @@ RANDOM=$4
 rm -rf "$out" && mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-ini_value() {  # ini_value file key: the value of key in an INI file (first match)
-  sed -n "s/^[[:space:]]*$2[[:space:]]*=[[:space:]]*\([^[:space:]]*\).*/\1/p" "$1" | head -n 1
-}
+source "$(dirname "$0")/../lib/game_process.sh"
 play_x=$(($(ini_value "$rundir/models/start.info" PlayX) + 50))
 play_y=$(($(ini_value "$rundir/models/start.info" PlayY) + 30))
 exit_x=$(($(ini_value "$rundir/models/start.info" ExitX) + 50))
@@ -24,25 +22,9 @@ exit_y=$(($(ini_value "$rundir/models/start.info" ExitY) + 50))
 centre="640 400"  # the screen centre of the 1280 x 800 window, where the game puts the pointer
 
 cd "$rundir" || exit 1
-SDL_AUDIODRIVER=dummy ./ostavel >"$out/stdout.txt" 2>"$out/stderr.txt" &
-pid=$!
-fail() {
-  echo "FAIL: $*"
-  echo "--- stdout (tail)"; tail -n 20 "$out/stdout.txt"
-  echo "--- stderr (tail)"; tail -n 20 "$out/stderr.txt"
-  kill "$pid" 2>/dev/null
-  exit 1
-}
+SDL_AUDIODRIVER=dummy start_game ./ostavel
 alive() { kill -0 "$pid" 2>/dev/null || fail "the game ended during the soak"; }
 resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
-wait_for_line() {  # wait_for_line text seconds
-  for _ in $(seq 1 $(($2 * 10))); do
-    grep -qF -- "$1" "$out/stdout.txt" && return 0
-    alive
-    sleep 0.1
-  done
-  fail "no line '$1' within $2 s"
-}
 # Whether the game steers with the pointer (it then puts it back to the centre): true
 # in a level while playing, paused or after a game over, never on the start screen.
 in_level() {
@@ -58,9 +40,8 @@ escape_and_play() {
   xdotool mousemove "$play_x" "$play_y" click 1
 }
 
+wait_for_window
 wait_for_line "play sound..." 60
-window=$(xdotool search --name '^(GLUT|FREEGLUT)$' 2>/dev/null | head -n 1)
-[ -n "$window" ] || fail "no game window"
 xdotool windowfocus "$window" 2>/dev/null
 sleep 0.5
 xdotool mousemove "$play_x" "$play_y" click 1
@@ -98,10 +79,7 @@ for _ in $(seq 1 20); do
   xdotool mousemove "$exit_x" "$exit_y" click 1
   sleep 1
 done
-kill -0 "$pid" 2>/dev/null && fail "the game did not end through Escape and Exit"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+expect_clean_exit "Escape and Exit"
 grep -q "GL Error: " "$out/stdout.txt" &&
   fail "GL errors: $(grep -c 'GL Error: ' "$out/stdout.txt") lines, the first: $(grep -m1 'GL Error: ' "$out/stdout.txt")"
 

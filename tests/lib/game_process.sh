@@ -1,0 +1,51 @@
+# Helpers for the scripts that run the real game under an X server: start it with its
+# output kept, fail with the end of that output, wait for its window, for a console
+# line and for its end. Source it after setting $out, an absolute output folder.
+
+ini_value() {  # ini_value file key: the value of key in an INI file (first match)
+  sed -n "s/^[[:space:]]*$2[[:space:]]*=[[:space:]]*\([^[:space:]]*\).*/\1/p" "$1" | head -n 1
+}
+
+start_game() {  # start_game command...: runs it in the background, output into $out
+  "$@" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+  pid=$!
+}
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- stdout (tail)"; tail -n 30 "$out/stdout.txt"
+  echo "--- stderr (tail)"; tail -n 30 "$out/stderr.txt"
+  kill "$pid" 2>/dev/null
+  exit 1
+}
+
+wait_for_window() {  # sets $window to the game's window
+  window=""
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --name '^(GLUT|FREEGLUT)$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
+    sleep 0.1
+  done
+  fail "no game window appeared"
+}
+
+wait_for_line() {  # wait_for_line text seconds
+  for _ in $(seq 1 $(($2 * 10))); do
+    grep -qF -- "$1" "$out/stdout.txt" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for '$1'"
+    sleep 0.1
+  done
+  fail "no line '$1' within $2 s"
+}
+
+expect_clean_exit() {  # expect_clean_exit reason: the game ends within 10 s with code 0
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$1 did not end the game"
+  wait "$pid"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "exit code $status"
+}
