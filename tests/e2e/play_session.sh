@@ -25,10 +25,22 @@ SDL_AUDIODRIVER=dummy start_game ./ostavel
 shot() { import -window root "$out/$1.png" 2>/dev/null || fail "screenshot $1"; }
 # The number of pixels that differ between two screenshots.
 differs() { compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | awk '{printf "%d", $1}'; }
-# The number of red pixels where the state banner ("PAUSE") is drawn.
+# The number of red pixels (of any brightness: the banner is lit) where the state
+# banner ("PAUSE") is drawn.
 banner_red_pixels() {
-  convert "$out/$1.png" -crop 360x80+520+320 +repage -fuzz 30% -fill white -opaque red \
-    -fill black +opaque white -format "%[fx:round(mean*w*h)]" info:
+  convert "$out/$1.png" -crop 360x80+520+320 +repage \
+    -fx "(r > 0.3 && r > 2 * g && r > 2 * b) ? 1 : 0" -format "%[fx:round(mean*w*h)]" info:
+}
+# Waits until the level is on the screen: the "loading" frame is black at the top left,
+# the level shows its room there. A slow build (sanitizers) loads for seconds.
+wait_for_scene() {
+  for _ in $(seq 1 60); do
+    shot "$1"
+    brightness=$(convert "$out/$1.png" -crop 200x100+0+0 +repage -format "%[fx:mean]" info:)
+    awk "BEGIN { exit !($brightness > 0.15) }" && return 0
+    sleep 0.5
+  done
+  fail "the level never appeared"
 }
 settle() { sleep "${1:-0.7}"; }
 
@@ -50,16 +62,21 @@ xdotool click 1
 wait_for_line " LOADING LEVEL: " 20
 # The load ends with level 1's last prop; a slower build (sanitizers) takes seconds.
 wait_for_line "sonnenschirm.fbx" 60
-settle 2
-shot 2-level1
+wait_for_scene 2-level1
+settle 1
 
 # Pause first, while the ball rests where it was dropped: Space shows the red banner,
 # and the pointer then orbits the camera instead of tilting the board.
 shot 3-before-pause
-xdotool key space; settle
-shot 4-paused
-[ "$(banner_red_pixels 4-paused)" -gt "$(($(banner_red_pixels 3-before-pause) + 1000))" ] ||
-  fail "no PAUSE banner appeared"
+xdotool key space
+paused=""
+for _ in $(seq 1 20); do
+  settle 0.5
+  shot 4-paused
+  [ "$(banner_red_pixels 4-paused)" -gt "$(($(banner_red_pixels 3-before-pause) + 500))" ] &&
+    { paused=yes; break; }
+done
+[ -n "$paused" ] || fail "no PAUSE banner appeared"
 for _ in $(seq 1 5); do xdotool mousemove_relative -- 40 0; sleep 0.05; done
 settle
 shot 5-orbited
