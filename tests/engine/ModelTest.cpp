@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/glx.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -114,7 +115,9 @@ protected:
         return gltest::readFrame();
     }
 
-    std::string texturePath = testing::TempDir() + "model_test_texture.bmp";
+    // One file per process: the suite runs these tests side by side.
+    std::string texturePath =
+        testing::TempDir() + "model_test_texture_" + std::to_string(getpid()) + ".bmp";
 };
 
 TEST_F(ModelGl, TheThreePathsDrawTheSamePicture) {

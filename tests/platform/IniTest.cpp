@@ -1,5 +1,6 @@
 // Reading INI files the way the game's configuration and descriptions rely on.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -12,7 +13,9 @@ namespace {
 class IniFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        path = ::testing::TempDir() + "ini_test.ini";
+        // One file per process: the suite runs these tests side by side, and other
+        // checkouts' suites may share the temporary folder.
+        path = ::testing::TempDir() + "ini_test_" + std::to_string(getpid()) + ".ini";
         std::ofstream file(path);
         file << "; a comment line\n"
                 "[Gaming_Window]\n"
