@@ -10,6 +10,7 @@
 
 #include "platform/fbx_kit/FbxBinaryReader.h"
 #include "platform/fbx_kit/FbxKit.h"
+#include "tests/fbx/FbxChainDocument.h"
 #include "tests/fbx/FbxTestSupport.h"
 
 namespace {
@@ -85,26 +86,11 @@ TEST(FbxDialect, Fbx5ModelsAtTheTopLevelFollowTheirChildrenLists) {
     EXPECT_EQ(origin[2], 0);
 }
 
-// A chain of models, each the child of the one before and moved by (1, 0, 0).
-std::string chainDocument(int length) {
-    std::string objects = "Objects: {\n";
-    std::string connections = "Connections: {\n";
-    std::string parent = "Model::Scene";
-    for (int i = 0; i < length; ++i) {
-        const std::string name = "Model::N" + std::to_string(i);
-        objects += "Model: \"" + name + "\", \"Null\" {\nProperties60: {\n" +
-                   "Property: \"Lcl Translation\", \"Lcl Translation\", \"A+\",1,0,0\n}\n}\n";
-        connections += "Connect: \"OO\", \"" + name + "\", \"" + parent + "\"\n";
-        parent = name;
-    }
-    return objects + "}\n" + connections + "}\n";
-}
-
 TEST(FbxDialect, LongChainOfNestedNodesIsBuiltWhole) {
     const int length = 100000;
     FbxDocument document;
     std::string error;
-    ASSERT_TRUE(readFbxDocument(chainDocument(length), document, error)) << error;
+    ASSERT_TRUE(readFbxDocument(fbxChainDocument(length), document, error)) << error;
     KFbxScene scene("");
     ASSERT_TRUE(buildFbxScene(document, scene, error)) << error;
     KFbxNode* node = scene.GetRootNode();
