@@ -1,5 +1,6 @@
 #include "platform/fbx_kit/FbxLayout5.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -27,37 +28,35 @@ const FbxRecord* channel(const FbxRecord* owner, const std::string& name) {
     return nullptr;
 }
 
-// The model records of the current take, by name (empty when there are no takes).
+// The transform channels of the current take's models, by model name (none when there
+// are no takes); the first of a name counts.
 class CurrentTake {
   public:
     explicit CurrentTake(const FbxDocument& document) {
         const FbxRecord* takes = document.root.child("Takes");
-        if (takes == nullptr) {
+        const FbxRecord* take = takes == nullptr ? nullptr : takes->child("Take");
+        if (take == nullptr) {
             return;
         }
-        const std::vector<const FbxRecord*> all = takes->childrenNamed("Take");
         const std::string current = takes->childText("Current");
-        for (const FbxRecord* candidate : all) {
-            if (take == nullptr || candidate->text(0) == current) {
+        for (const FbxRecord* candidate : takes->childrenNamed("Take")) {
+            if (candidate->text(0) == current) {
                 take = candidate;
+                break;
             }
+        }
+        for (const FbxRecord* model : take->childrenNamed("Model")) {
+            transforms.emplace(model->text(0), channel(model, "Transform"));
         }
     }
 
     const FbxRecord* transformOf(const std::string& modelName) const {
-        if (take == nullptr) {
-            return nullptr;
-        }
-        for (const FbxRecord* model : take->childrenNamed("Model")) {
-            if (model->text(0) == modelName) {
-                return channel(model, "Transform");
-            }
-        }
-        return nullptr;
+        const auto found = transforms.find(modelName);
+        return found == transforms.end() ? nullptr : found->second;
     }
 
   private:
-    const FbxRecord* take = nullptr;
+    std::map<std::string, const FbxRecord*> transforms;
 };
 
 // A "Property" line of FBX 6: name, type, flags, then the numbers.
@@ -73,9 +72,9 @@ void addTransformProperty(const FbxRecord* transform, const char* kind, const ch
     const FbxRecord* triple = channel(transform, kind);
     std::vector<double> numbers;
     for (const char* axis : {"X", "Y", "Z"}) {
-        const std::vector<double> value = channel(triple, axis) == nullptr
-                                              ? std::vector<double>{}
-                                              : channel(triple, axis)->childNumbers("Default");
+        const FbxRecord* axisChannel = channel(triple, axis);
+        const std::vector<double> value =
+            axisChannel == nullptr ? std::vector<double>{} : axisChannel->childNumbers("Default");
         if (value.empty()) {
             return;
         }
