@@ -18,7 +18,7 @@ constexpr int kMaxDepth = 64;
 // Deflate cannot shrink data by more than about 1032:1; a larger claim is corrupt.
 constexpr std::uint64_t kMaxInflateRatio = 1032;
 // The elements all arrays of a file may declare together: 32 Mi, 256 MiB once read as
-// doubles; far above any real model (the game's largest holds a few thousand), and far
+// doubles; far above any real model (the game's largest holds some ten thousand), and far
 // below what a small deflated file could otherwise make the reader allocate.
 constexpr std::uint64_t kMaxArrayElements = std::uint64_t{32} << 20;
 // How exporters store an object's name: name, 0x00, 0x01, class.

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Far above any real model (the game's largest is a few hundred KiB); a larger file is
+// Far above any real model (the game's largest is under 200 KiB); a larger file is
 // refused before anything is allocated for it.
 constexpr std::uint64_t kMaxFileBytes = std::uint64_t{256} << 20;
 
