@@ -48,6 +48,21 @@ bool parseWindowsSpecial(std::string_view token, double& number) {
     return false;
 }
 
+// Texts spell a double quote as "&quot;"; backslashes stand for themselves (Windows paths).
+std::string unescapedText(std::string_view quoted) {
+    static constexpr std::string_view kQuote{"&quot;"};
+    std::string text;
+    std::size_t from = 0;
+    for (std::size_t at = quoted.find(kQuote); at != std::string_view::npos;
+         at = quoted.find(kQuote, from)) {
+        text.append(quoted.substr(from, at - from));
+        text += '"';
+        from = at + kQuote.size();
+    }
+    text.append(quoted.substr(from));
+    return text;
+}
+
 class AsciiParser {
   public:
     explicit AsciiParser(std::string_view text) : text(text) {}
@@ -128,8 +143,11 @@ class AsciiParser {
         return true;
     }
 
-    // The values after "Name:" up to the end of the line (or further after a trailing
-    // comma), then an optional block of children.
+    // The values after "Name:" up to the end of the line, then an optional block of
+    // children. The list goes on over a line end after a trailing comma, or when the next
+    // line starts with a comma; a "Name:" with nothing after it takes its values from the
+    // next line unless that line starts a record of its own; the "{" may stand on the
+    // next line.
     bool parseRecordBody(FbxRecord& record, int depth) {
         bool afterComma = false;
         while (true) {
@@ -139,8 +157,11 @@ class AsciiParser {
             }
             const char c = text[pos];
             if (c == '\n') {
-                ++pos;
-                return true;
+                if (!continuesOnNextLine(record.values.empty())) {
+                    return true;
+                }
+                skipBlank(true);
+                continue;
             }
             if (c == '{') {
                 ++pos;
@@ -160,13 +181,39 @@ class AsciiParser {
         }
     }
 
+    // At a line end inside a record: whether the next line still belongs to it.
+    bool continuesOnNextLine(bool noValuesYet) {
+        const std::size_t lineEnd = pos;
+        skipBlank(true);
+        const std::size_t next = pos;
+        pos = lineEnd;
+        if (next >= text.size()) {
+            return false;
+        }
+        const char c = text[next];
+        if (c == ',' || c == '{') {
+            return true;
+        }
+        if (!noValuesYet || c == '}') {
+            return false;
+        }
+        if (c == '"') {
+            return true;
+        }
+        std::size_t end = next;
+        while (end < text.size() && !isDelimiter(text[end])) {
+            ++end;
+        }
+        return end > next && (end == text.size() || text[end] != ':');
+    }
+
     bool parseValue(FbxValue& value) {
         if (text[pos] == '"') {
             const std::size_t close = text.find('"', pos + 1);
             if (close == std::string_view::npos) {
                 return fail("unterminated text");
             }
-            value = std::string(text.substr(pos + 1, close - pos - 1));
+            value = unescapedText(text.substr(pos + 1, close - pos - 1));
             pos = close + 1;
             return true;
         }

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::string_view kMagic{"Kaydara FBX Binary  \0", 21};
+constexpr std::size_t kEndiannessByte = 22;  // after the magic and 0x1A: 1 for big-endian
+constexpr std::size_t kVersionOffset = 23;
 constexpr std::size_t kHeaderSize = 27;
 constexpr std::size_t kRecordHeaderSize = 13;
 constexpr std::uint32_t kFirstVersionWith64BitOffsets = 7500;
@@ -15,13 +17,30 @@ constexpr std::uint32_t kFirstVersionWith64BitOffsets = 7500;
 constexpr int kMaxDepth = 64;
 // Deflate cannot shrink data by more than about 1032:1; a larger claim is corrupt.
 constexpr std::uint64_t kMaxInflateRatio = 1032;
+// The elements all arrays of a file may declare together: 32 Mi, 256 MiB once read as
+// doubles; far above any real model (the game's largest holds some ten thousand), and far
+// below what a small deflated file could otherwise make the reader allocate.
+constexpr std::uint64_t kMaxArrayElements = std::uint64_t{32} << 20;
+// How exporters store an object's name: name, 0x00, 0x01, class.
+constexpr std::string_view kNameClassSeparator{"\0\1", 2};
 
-std::uint64_t littleEndian(const char* bytes, std::size_t size) {
+// An unsigned number of size bytes in the file's byte order.
+std::uint64_t fileNumber(const char* bytes, std::size_t size, bool bigEndian) {
     std::uint64_t value = 0;
-    for (std::size_t i = size; i-- > 0;) {
+    for (std::size_t k = 0; k < size; ++k) {
+        const std::size_t i = bigEndian ? k : size - 1 - k;
         value = (value << 8) | static_cast<unsigned char>(bytes[i]);
     }
     return value;
+}
+
+// "name\0\1Class" becomes the ASCII spelling "Class::name"; other texts stay.
+std::string objectName(std::string text) {
+    const std::size_t separator = text.find(kNameClassSeparator);
+    if (separator == std::string::npos) {
+        return text;
+    }
+    return text.substr(separator + kNameClassSeparator.size()) + "::" + text.substr(0, separator);
 }
 
 template <class T>
@@ -32,24 +51,24 @@ T bitsAs(std::uint64_t bits) {
 }
 
 // One element of a scalar or array value, by its type code, as a double.
-double decodeElement(char type, const char* bytes) {
+double decodeElement(char type, const char* bytes, bool bigEndian) {
     switch (type) {
         case 'Y':
-            return static_cast<std::int16_t>(littleEndian(bytes, 2));
+            return static_cast<std::int16_t>(fileNumber(bytes, 2, bigEndian));
         case 'C':
         case 'b':
             return static_cast<unsigned char>(bytes[0]) != 0 ? 1.0 : 0.0;
         case 'I':
         case 'i':
-            return static_cast<std::int32_t>(littleEndian(bytes, 4));
+            return static_cast<std::int32_t>(fileNumber(bytes, 4, bigEndian));
         case 'F':
         case 'f':
-            return bitsAs<float>(static_cast<std::uint32_t>(littleEndian(bytes, 4)));
+            return bitsAs<float>(static_cast<std::uint32_t>(fileNumber(bytes, 4, bigEndian)));
         case 'L':
         case 'l':
-            return static_cast<double>(static_cast<std::int64_t>(littleEndian(bytes, 8)));
+            return static_cast<double>(static_cast<std::int64_t>(fileNumber(bytes, 8, bigEndian)));
         default:  // 'D', 'd'
-            return bitsAs<double>(littleEndian(bytes, 8));
+            return bitsAs<double>(fileNumber(bytes, 8, bigEndian));
     }
 }
 
@@ -84,7 +103,8 @@ class BinaryParser {
             error = "no binary FBX header";
             return false;
         }
-        const auto version = static_cast<std::uint32_t>(littleEndian(bytes.data() + 23, 4));
+        bigEndian = bytes[kEndiannessByte] == 1;
+        const auto version = static_cast<std::uint32_t>(number(bytes.data() + kVersionOffset, 4));
         if (version >= kFirstVersionWith64BitOffsets) {
             error = "binary FBX version " + std::to_string(version) +
                     " (64-bit record offsets) is not supported; versions up to 7400 are";
@@ -101,8 +121,14 @@ class BinaryParser {
 
   private:
     std::string_view bytes;
+    bool bigEndian = false;
     std::size_t pos = 0;
+    std::uint64_t arrayElementsLeft = kMaxArrayElements;
     std::string failure;
+
+    std::uint64_t number(const char* data, std::size_t size) const {
+        return fileNumber(data, size, bigEndian);
+    }
 
     bool fail(const char* reason) {
         failure = std::string(reason) + " at byte " + std::to_string(pos);
@@ -124,7 +150,7 @@ class BinaryParser {
         if (!take(size, end, data)) {
             return false;
         }
-        value = littleEndian(data, size);
+        value = number(data, size);
         return true;
     }
 
@@ -138,12 +164,12 @@ class BinaryParser {
             if (!take(kRecordHeaderSize, listEnd, header)) {
                 return fail("truncated record header");
             }
-            const std::uint64_t endOffset = littleEndian(header, 4);
+            const std::uint64_t endOffset = number(header, 4);
             if (endOffset == 0) {
                 return true;  // the null record that closes the list
             }
-            const std::uint64_t valueCount = littleEndian(header + 4, 4);
-            const std::uint64_t valueBytes = littleEndian(header + 8, 4);
+            const std::uint64_t valueCount = number(header + 4, 4);
+            const std::uint64_t valueBytes = number(header + 8, 4);
             const auto nameLength = static_cast<unsigned char>(header[12]);
             if (endOffset > listEnd || endOffset < pos + nameLength + valueBytes) {
                 return fail("record end outside its list");
@@ -211,7 +237,7 @@ class BinaryParser {
         if (!take(elementSize(type), end, data)) {
             return fail("truncated number");
         }
-        record.values.emplace_back(decodeElement(type, data));
+        record.values.emplace_back(decodeElement(type, data, bigEndian));
         return true;
     }
 
@@ -221,7 +247,7 @@ class BinaryParser {
         if (!takeNumber(4, end, length) || !take(static_cast<std::size_t>(length), end, data)) {
             return fail("truncated text");
         }
-        record.values.emplace_back(std::string(data, static_cast<std::size_t>(length)));
+        record.values.emplace_back(objectName(std::string(data, static_cast<std::size_t>(length))));
         return true;
     }
 
@@ -235,6 +261,10 @@ class BinaryParser {
             !take(static_cast<std::size_t>(storedBytes), end, stored)) {
             return fail("truncated array");
         }
+        if (count > arrayElementsLeft) {
+            return fail("arrays declare more elements than a model can hold");
+        }
+        arrayElementsLeft -= count;
         const std::uint64_t rawBytes = count * elementSize(type);
         std::string inflated;
         const char* raw = stored;
@@ -249,7 +279,7 @@ class BinaryParser {
         std::vector<double> numbers(static_cast<std::size_t>(count));
         const std::size_t step = elementSize(type);
         for (std::size_t i = 0; i < numbers.size(); ++i) {
-            numbers[i] = decodeElement(type, raw + i * step);
+            numbers[i] = decodeElement(type, raw + i * step, bigEndian);
         }
         record.values.emplace_back(std::move(numbers));
         return true;

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/fbx_kit/FbxLayout5.h"
 #include "platform/fbx_kit/FbxMeshBuilder.h"
 #include "platform/fbx_kit/FbxProperties60.h"
 
@@ -100,6 +101,10 @@ class SceneBuilder {
         }
     }
 
+    // A file whose models all stay outside the hierarchy is one whose layout was not
+    // understood: an empty scene would pass its failure off as an empty model.
+    bool reachedRoot() const { return models.empty() || scene.GetRootNode()->GetChildCount() > 0; }
+
     void buildAttributes() {
         for (const auto& [record, node] : models) {
             const std::string kind = record->text(1);
@@ -137,14 +142,21 @@ bool buildFbxScene(const FbxDocument& document, KFbxScene& scene, std::string& e
         error = reason.str();
         return false;
     }
+    if (hasFbx5Layout(document)) {
+        return buildFbxScene(fbx5AsFbx6(document), scene, error);
+    }
     const FbxRecord* objects = document.root.child("Objects");
     if (objects == nullptr) {
-        error = "no Objects record: not an FBX scene";
+        error = "no Objects record and no top-level models: not an FBX scene";
         return false;
     }
     SceneBuilder builder(scene);
     builder.readObjects(*objects);
     builder.readConnections(document.root.child("Connections"));
+    if (!builder.reachedRoot()) {
+        error = "no model is connected to the scene root";
+        return false;
+    }
     builder.buildAttributes();
     return true;
 }

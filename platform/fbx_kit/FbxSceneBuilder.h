@@ -2,19 +2,23 @@
 //
 //  - The document must be of FBX version 6.x or older (FBXHeaderExtension's FBXVersion,
 //    else the binary header's version, below 7000; none given counts as old enough)
-//    and hold an "Objects" record.
+//    and hold an "Objects" record, or have the FBX 5 layout, which is first said again
+//    in FBX 6 records (FbxLayout5.h).
 //  - Every "Model" record of Objects becomes a node named by its first text, such as
 //    "Model::Cube"; its second text says what it is: "Mesh" (a mesh built from the
 //    model's inline data, FbxMeshBuilder.h), "Camera", "Light" or "Null"; any other
 //    kind gets no attribute. Of two models with one name the first counts; the name
-//    "Model::Scene" belongs to the root.
+//    "Model::Scene" belongs to the root (binary files store names as "Scene\0\1Model",
+//    which the binary reader spells this way).
 //  - Every "Material" record of Objects becomes a material, its properties read from
 //    its Properties60 by name.
 //  - The "Connect" records of "Connections", in file order: an "OO" connection of a
 //    model to "Model::Scene" or to another model makes it that node's next child (a
 //    model keeps its first parent, and no connection makes a cycle); an "OO"
 //    connection of a material to a model adds it to that model's materials. Other
-//    connections are ignored.
+//    connections are ignored. When there are models but none reaches the root, the
+//    file's layout was not understood and the build fails; a file without models
+//    gives an empty scene.
 //  - A node's default transform comes from its Properties60: "Lcl Translation",
 //    "Lcl Rotation", "Lcl Scaling", "RotationOffset", "RotationPivot",
 //    "ScalingOffset", "ScalingPivot", "PreRotation", "PostRotation" and

@@ -1,6 +1,6 @@
 #include "platform/fbx_kit/KFbxImporter.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -8,21 +8,23 @@
 #include "platform/fbx_kit/FbxSceneBuilder.h"
 #include "platform/fbx_kit/KFbxScene.h"
 #include "platform/fbx_kit/KFbxSdkManager.h"
+#include "platform/files/RegularFile.h"
 
 namespace {
 
-bool readWholeFile(const char* fileName, std::string& bytes) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName, "rb"), &std::fclose);
-    if (!file) {
-        return false;
+// Far above any real model (the game's largest is under 200 KiB); a larger file is
+// refused before anything is allocated for it.
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t{256} << 20;
+
+std::string unreadableReason(FileStatus status, const char* fileName) {
+    switch (status) {
+        case FileStatus::missing:
+            return std::string("no regular file ") + fileName;
+        case FileStatus::tooLarge:
+            return std::string("larger than 256 MiB: ") + fileName;
+        default:
+            return std::string("cannot read ") + fileName;
     }
-    bytes.clear();
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, got);
-    }
-    return std::ferror(file.get()) == 0;
 }
 
 }  // namespace
@@ -32,8 +34,10 @@ KFbxImporter* KFbxImporter::Create(KFbxSdkManager* manager, const char* name) {
 }
 
 bool KFbxImporter::Initialize(const char* fileName) {
-    initialized = readWholeFile(fileName, fileBytes);
-    lastError = initialized ? "" : std::string("cannot read ") + fileName;
+    FileContents file = readRegularFile(fileName, kMaxFileBytes);
+    initialized = file.status == FileStatus::ok;
+    lastError = initialized ? "" : unreadableReason(file.status, fileName);
+    fileBytes = std::move(file.bytes);
     return initialized;
 }
 

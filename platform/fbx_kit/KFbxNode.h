@@ -5,7 +5,9 @@
 // take. The global transform is the node's local default transform combined with its
 // ancestors' (parent applied last); the pivot set argument is accepted for the kit's
 // sake and ignored, as the files hold one set. The scene owns every node; a node never
-// gets a second parent, so the hierarchy is a tree.
+// gets a second parent and no child is added that would close a cycle, so the
+// hierarchy is a tree. The cycle check costs next to nothing (nodes of one tree share a
+// representative), so a chain of any length is built in linear time.
 #pragma once
 
 #include <memory>
@@ -44,8 +46,13 @@ class KFbxNode {
     FbxDefaultTransform defaultTransform;
 
   private:
+    // The representative of this node's tree, found by following treeLink and
+    // shortening the path on the way.
+    KFbxNode* treeRepresentative();
+
     std::string name;
     KFbxNode* parent = nullptr;
+    KFbxNode* treeLink = nullptr;  // towards the tree's representative; null at it
     std::vector<KFbxNode*> children;
     std::unique_ptr<KFbxNodeAttribute> attribute;
 };
