@@ -31,7 +31,7 @@ const FbxRecord* channel(const FbxRecord* owner, const std::string& name) {
 // The transform channels of the current take's models, by model name (none when there
 // are no takes); the first of a name counts.
 class CurrentTake {
-  public:
+public:
     explicit CurrentTake(const FbxDocument& document) {
         const FbxRecord* takes = document.root.child("Takes");
         const FbxRecord* take = takes == nullptr ? nullptr : takes->child("Take");
@@ -55,7 +55,7 @@ class CurrentTake {
         return found == transforms.end() ? nullptr : found->second;
     }
 
-  private:
+private:
     std::map<std::string, const FbxRecord*> transforms;
 };
 
@@ -171,6 +171,13 @@ FbxRecord modelAsFbx6(const FbxRecord& model, const CurrentTake& take) {
     return makeRecord("Model", {model.text(0), kind}, std::move(children));
 }
 
+// FBX 5.0 writes the scene's root as a top-level model of its own: its children are
+// the root's.
+bool isWrittenSceneRoot(const FbxRecord& model, const std::set<std::string>& listedChildren) {
+    const std::string name = model.text(0);
+    return (name == "Fbx_Root" || name == "Model::Fbx_Root") && listedChildren.count(name) == 0;
+}
+
 FbxRecord connect(const std::string& child, const std::string& parent) {
     return makeRecord("Connect", {std::string("OO"), child, parent});
 }
@@ -196,6 +203,9 @@ FbxDocument fbx5AsFbx6(const FbxDocument& document) {
     FbxRecord connections = makeRecord("Connections", {});
     for (const FbxRecord* model : models) {
         const std::string name = model->text(0);
+        if (isWrittenSceneRoot(*model, listedChildren)) {
+            continue;
+        }
         objects.children.push_back(modelAsFbx6(*model, take));
         if (listedChildren.count(name) == 0) {
             connections.children.push_back(connect(name, kSceneName));
@@ -206,9 +216,11 @@ FbxDocument fbx5AsFbx6(const FbxDocument& document) {
         }
     }
     for (const FbxRecord* model : models) {
+        const std::string parent =
+            isWrittenSceneRoot(*model, listedChildren) ? kSceneName : model->text(0);
         if (const FbxRecord* children = model->child("Children")) {
             for (std::size_t i = 0; i < children->values.size(); ++i) {
-                connections.children.push_back(connect(children->text(i), model->text(0)));
+                connections.children.push_back(connect(children->text(i), parent));
             }
         }
     }

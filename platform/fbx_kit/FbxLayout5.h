@@ -4,7 +4,8 @@
 // each parent names its children in a "Children" list (there are no "Connections"),
 // and a model holds its own materials and mesh data:
 //  - a model that no "Children" list names is a root child, in file order; a child
-//    follows its parent's list;
+//    follows its parent's list; a top-level "Fbx_Root" (as 5.0 writes it) stands for
+//    the scene's root itself, so its children are root children after those;
 //  - a model with "Vertices" is a mesh, any other takes its "Type" ("Light", "Camera",
 //    "Null");
 //  - the transform is the "Default" of the X, Y and Z channels below the "T", "R" and

@@ -86,6 +86,13 @@ TEST(FbxDialect, Fbx5ModelsAtTheTopLevelFollowTheirChildrenLists) {
     EXPECT_EQ(origin[2], 0);
 }
 
+TEST(FbxDialect, Fbx50RootModelStandsForTheSceneRoot) {
+    const Model model = loadQuietly(fixturePath("fbx5_fbx_root.fbx"));
+    ASSERT_EQ(model.groupCount, 1);  // "Tri", not the empty "Fbx_Root" above it
+    ASSERT_EQ(model.vertexCounts[0], 3);
+    expectNear(vertexPosition(model, 0, 0), {11, 2, 3});
+}
+
 TEST(FbxDialect, LongChainOfNestedNodesIsBuiltWhole) {
     const int length = 100000;
     FbxDocument document;
