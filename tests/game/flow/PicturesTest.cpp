@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GameDriver.h"
+#include "engine/BmpImage.h"
 #include "game/Frame.h"
 #include "physics/ActorNames.h"
 #include "platform/physics_sdk/NxPhysics.h"
@@ -84,6 +85,36 @@ std::array<int, 3> pixelAt(const Picture& picture, int x, int y) {
     return {picture.rgb[at], picture.rgb[at + 1], picture.rgb[at + 2]};
 }
 
+// How many of a grid of sample points show the screen's texture, stretched over the
+// window with its top row at the top, in the colour the file gives (small filtering
+// differences aside), out of how many.
+std::pair<int, int> pointsShowingTexture(const Picture& picture, const std::string& bmpFile) {
+    std::ifstream file(bmpFile, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                           std::istreambuf_iterator<char>());
+    const auto image = decodeBmp(bytes.data(), bytes.size());
+    if (!image) {
+        ADD_FAILURE() << "cannot read " << bmpFile;
+        return {0, 0};
+    }
+    int showing = 0, points = 0;
+    for (int gy = 1; gy < 12; ++gy) {
+        for (int gx = 1; gx < 20; ++gx, ++points) {
+            const int x = windowWidth * gx / 20, y = windowHeight * gy / 12;
+            const int tx = x * image->width / windowWidth;
+            const int ty = (windowHeight - 1 - y) * image->height / windowHeight;
+            const unsigned char* texel =
+                &image->rgba[(static_cast<std::size_t>(ty) * image->width + tx) * 4];
+            const auto shown = pixelAt(picture, x, y);
+            bool close = true;
+            for (int k = 0; k < 3; ++k)
+                close = close && std::abs(shown[k] - texel[k]) <= 40;
+            if (close) ++showing;
+        }
+    }
+    return {showing, points};
+}
+
 float ballHeight() { return theLevel.findActor(kBallName)->getGlobalPosition().y; }
 
 }  // namespace
@@ -133,6 +164,8 @@ TEST(Pictures, TheStartScreenShowsItsButtonsOnTheirClickAreas) {
     EXPECT_GT(exit[0], exit[1] + 40) << "Exit is red";
     const auto corner = pixelAt(start, 20, windowHeight - 20);
     EXPECT_GT(corner[2], std::max(corner[0], corner[1])) << "the background is blue";
+    const auto [showing, points] = pointsShowingTexture(start, "models/texture/start.bmp");
+    EXPECT_GE(showing, points * 9 / 10) << "the start picture as the file has it";
 }
 
 // Which branch a frame takes: the 2D screens and the loading frame leave the physics
@@ -148,6 +181,8 @@ TEST(Pictures, OnlyAFrameOfPlayStepsThePhysicsAndLoadingShowsOnlyItsWord) {
     specialKeys(GLUT_KEY_F1, 0, 0);
     const Picture help = displayAndKeep("branch-help");
     EXPECT_EQ(ballHeight(), afterPlay) << "the help screen does not step the physics";
+    const auto [showing, points] = pointsShowingTexture(help, "models/texture/help.bmp");
+    EXPECT_GE(showing, points * 9 / 10) << "the help picture as the file has it";
     specialKeys(GLUT_KEY_F1, 0, 0);
 
     levelLoadPending = true;
