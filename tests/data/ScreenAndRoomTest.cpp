@@ -64,7 +64,7 @@ int readButton(const char* key) {
 
 // The start picture, sampled at a window point of the 1280 x 800 window.
 class StartPicture {
-  public:
+public:
     StartPicture() {
         std::ifstream file(runPath("models/texture/start.bmp"), std::ios::binary);
         bytes_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -81,7 +81,7 @@ class StartPicture {
                 static_cast<unsigned char>(bytes_[at + 1]), static_cast<unsigned char>(bytes_[at])};
     }
 
-  private:
+private:
     std::vector<char> bytes_;
     BmpHeader header_;
 };
@@ -171,9 +171,12 @@ std::vector<std::array<P3, 3>> placedTriangles(Level& level, const P3& inward) {
     glRotated(30, 1, 0, 0);
     glRotated(40, 0, 1, 0);
     // Turn the inward way towards the viewer (+z).
-    if (inward.x != 0) glRotated(-90 * inward.x, 0, 1, 0);
-    if (inward.y != 0) glRotated(90 * inward.y, 1, 0, 0);
-    if (inward.z < 0) glRotated(180, 0, 1, 0);
+    if (inward.x != 0)
+        glRotated(-90 * inward.x, 0, 1, 0);
+    if (inward.y != 0)
+        glRotated(90 * inward.y, 1, 0, 0);
+    if (inward.z < 0)
+        glRotated(180, 0, 1, 0);
     GLdouble view[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, view);
     GLint viewport[4];
@@ -216,7 +219,9 @@ P3 faceNormal(const P3& a, const P3& b, const P3& c) {
     return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
 }
 
-double dot(const P3& a, const P3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dot(const P3& a, const P3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 TEST(Room, TheSixRoomModelsPlacedAsTheLevelPlacesThemFaceIntoTheRoomBox) {
     for (int levelNo : {1, 2}) {
@@ -236,9 +241,12 @@ TEST(Room, TheSixRoomModelsPlacedAsTheLevelPlacesThemFaceIntoTheRoomBox) {
             Model* model;
             P3 inward;
         } parts[] = {
-            {"bottom", &level.bottomModel, {0, 1, 0}},   {"wallLeft", &level.wallLeftModel, {1, 0, 0}},
-            {"wallRight", &level.wallRightModel, {-1, 0, 0}}, {"wallFront", &level.wallFrontModel, {0, 0, 1}},
-            {"wallBack", &level.wallBackModel, {0, 0, -1}}, {"top", &level.topModel, {0, -1, 0}},
+            {"bottom", &level.bottomModel, {0, 1, 0}},
+            {"wallLeft", &level.wallLeftModel, {1, 0, 0}},
+            {"wallRight", &level.wallRightModel, {-1, 0, 0}},
+            {"wallFront", &level.wallFrontModel, {0, 0, 1}},
+            {"wallBack", &level.wallBackModel, {0, 0, -1}},
+            {"top", &level.topModel, {0, -1, 0}},
         };
         Model loaded[6];
         int i = 0;
@@ -250,8 +258,8 @@ TEST(Room, TheSixRoomModelsPlacedAsTheLevelPlacesThemFaceIntoTheRoomBox) {
             // The stored normals point the way the model's own winding faces.
             const auto& n = model.normals[0];
             for (int t = 0; t < model.vertexCounts[0]; t += 3) {
-                const P3 face =
-                    faceNormal(vertex(model, 0, t), vertex(model, 0, t + 1), vertex(model, 0, t + 2));
+                const P3 face = faceNormal(vertex(model, 0, t), vertex(model, 0, t + 1),
+                                           vertex(model, 0, t + 2));
                 for (int k = t; k < t + 3; ++k)
                     EXPECT_GT(dot(face, {n[3 * k], n[3 * k + 1], n[3 * k + 2]}), 0);
             }

@@ -13,8 +13,12 @@
 namespace {
 
 // The next draw of the burst's source: an integer from 0 to 32767.
-int nextDraw() { return std::rand() % 32768; }
-double sign(int draw) { return draw % 2 == 0 ? -1.0 : 1.0; }
+int nextDraw() {
+    return std::rand() % 32768;
+}
+double sign(int draw) {
+    return draw % 2 == 0 ? -1.0 : 1.0;
+}
 
 // One particle's values as the burst's table gives them, from the next nine draws.
 struct Expected {

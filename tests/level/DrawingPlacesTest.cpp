@@ -22,7 +22,9 @@ namespace {
 using Mat4 = std::array<double, 16>;  // column-major, as GL keeps it
 using Vec3 = std::array<double, 3>;
 
-Mat4 identity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
+Mat4 identity() {
+    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
 
 Mat4 operator*(const Mat4& a, const Mat4& b) {
     Mat4 m{};
@@ -69,8 +71,8 @@ Mat4 poseOf(NxActor* actor) {
 }
 
 enum Probe { Board = 1, Gate, Exit, PropA, PropB, Artefact, Ball, Room };
-const char* const probeNames[] = {"", "board", "gate", "exit", "propA", "propB",
-                                  "artefact", "ball", "room"};
+const char* const probeNames[] = {"",      "board",    "gate", "exit", "propA",
+                                  "propB", "artefact", "ball", "room"};
 
 // What the feedback showed of one model's drawing.
 struct Drawn {
@@ -113,13 +115,15 @@ GLuint compileProbe(Probe probe) {
 
 // A program that paints every vertex in one colour, so the feedback shows which drew.
 GLuint paintingProgram(const char* colour) {
-    const std::string vertex = std::string("#version 120\nvoid main() { gl_Position = "
-                                           "ftransform(); gl_FrontColor = vec4(") +
+    const std::string vertex = std::string(
+                                   "#version 120\nvoid main() { gl_Position = "
+                                   "ftransform(); gl_FrontColor = vec4(") +
                                colour + "); }\n";
     const char* fragment = "#version 120\nvoid main() { gl_FragColor = gl_Color; }\n";
     const GLuint program = glCreateProgram();
-    for (const auto& [type, text] : {std::pair<GLenum, const char*>{GL_VERTEX_SHADER, vertex.c_str()},
-                                     {GL_FRAGMENT_SHADER, fragment}}) {
+    for (const auto& [type, text] :
+         {std::pair<GLenum, const char*>{GL_VERTEX_SHADER, vertex.c_str()},
+          {GL_FRAGMENT_SHADER, fragment}}) {
         const GLuint shader = glCreateShader(type);
         glShaderSource(shader, 1, &text, nullptr);
         glCompileShader(shader);
@@ -300,8 +304,8 @@ TEST_F(DrawingPlaces, WithArtefactsLeftTheGateStandsAboveTheEndPointInTheBoardFr
         }
         if (levelNo == 1) {
             expected.push_back({PropA, board, "caller"});
-            expected.push_back(
-                {PropB, board * translate(0, 2, 0) * rotate(30, 1) * rotate(44, 2), "caller", true});
+            expected.push_back({PropB, board * translate(0, 2, 0) * rotate(30, 1) * rotate(44, 2),
+                                "caller", true});
         }
         expectRoomArtefactsAndBall(expected, board, ball);
         compare(depth, expected);
@@ -335,8 +339,8 @@ TEST_F(DrawingPlaces, WithoutArtefactsTheExitStandsAtTheEndPointAndTheGateVanish
         } else {
             expected.push_back({Gate, vanishing, "caller"});
             expected.push_back({PropA, board, "caller"});
-            expected.push_back(
-                {PropB, board * translate(0, 2, 0) * rotate(30, 1) * rotate(44, 2), "caller", true});
+            expected.push_back({PropB, board * translate(0, 2, 0) * rotate(30, 1) * rotate(44, 2),
+                                "caller", true});
         }
         expectRoomArtefactsAndBall(expected, board, ball);
         compare(drawn, expected);

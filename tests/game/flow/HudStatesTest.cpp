@@ -150,7 +150,11 @@ TEST_F(HudStates, EachStateShowsItsBannerClockLivesFrameRateAndNotification) {
         {Paused, 0, 2.5, 1, {banner("PAUSE"), clock(), lives(), notification(">> FPS ein")}},
         {GameOver, 1, 60, 1, {banner("GAME OVER"), clock(), lives(), frameRate()}},
         {LevelComplete, 1, 60, 1, {banner("YOU WIN"), clock(), lives(), notification(nextLevel)}},
-        {LevelComplete, 0, 2.5, 2, {banner("YOU WIN"), clock(), lives(), notification(backToStart)}},
+        {LevelComplete,
+         0,
+         2.5,
+         2,
+         {banner("YOU WIN"), clock(), lives(), notification(backToStart)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("state " + std::to_string(c.state) + ", fps " + std::to_string(c.showFps) +
@@ -197,7 +201,9 @@ TEST_F(HudStates, TheFrameRateIsPrintedSevenWideWithTwoDecimals) {
     const struct {
         double rate;
         const char* printed;
-    } rates[] = {{59.5, "   59.50 fps"}, {0, "    0.00 fps"}, {1234.567, " 1234.57 fps"},
+    } rates[] = {{59.5, "   59.50 fps"},
+                 {0, "    0.00 fps"},
+                 {1234.567, " 1234.57 fps"},
                  {12345678.9, " 12345678.90 fps"}};
     for (const auto& r : rates) {
         framesPerSecond = r.rate;

@@ -52,7 +52,8 @@ Picture readPicture() {
 }
 
 void save(const Picture& picture, const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(OSTAVEL_TEST_OUTPUT_DIR) / "pictures";
+    const std::filesystem::path folder =
+        std::filesystem::path(OSTAVEL_TEST_OUTPUT_DIR) / "pictures";
     std::filesystem::create_directories(folder);
     const std::string ppm = (folder / (name + ".ppm")).string();
     {
@@ -63,7 +64,8 @@ void save(const Picture& picture, const std::string& name) {
     }
     const std::string png = (folder / (name + ".png")).string();
     const std::string command = "convert '" + ppm + "' '" + png + "'";
-    if (std::system(command.c_str()) == 0) std::filesystem::remove(ppm);
+    if (std::system(command.c_str()) == 0)
+        std::filesystem::remove(ppm);
 }
 
 // The frame the display callback hands to the swap, read just before it.
@@ -109,13 +111,16 @@ std::pair<int, int> pointsShowingTexture(const Picture& picture, const std::stri
             bool close = true;
             for (int k = 0; k < 3; ++k)
                 close = close && std::abs(shown[k] - texel[k]) <= 40;
-            if (close) ++showing;
+            if (close)
+                ++showing;
         }
     }
     return {showing, points};
 }
 
-float ballHeight() { return theLevel.findActor(kBallName)->getGlobalPosition().y; }
+float ballHeight() {
+    return theLevel.findActor(kBallName)->getGlobalPosition().y;
+}
 
 }  // namespace
 
@@ -195,11 +200,13 @@ TEST(Pictures, OnlyAFrameOfPlayStepsThePhysicsAndLoadingShowsOnlyItsWord) {
     for (int y = 0; y < windowHeight; ++y) {
         for (int x = 0; x < windowWidth; ++x) {
             const auto p = pixelAt(loading, x, y);
-            if (p[0] + p[1] + p[2] < 30) continue;
+            if (p[0] + p[1] + p[2] < 30)
+                continue;
             ++lit;
             const bool inBanner = x >= windowWidth / 2 - 90 && x < windowWidth / 2 + 150 &&
                                   y >= windowHeight / 2 - 90 && y < windowHeight / 2 + 30;
-            if (!inBanner) ++litOutsideBanner;
+            if (!inBanner)
+                ++litOutsideBanner;
         }
     }
     EXPECT_GT(lit, 200) << "the word is drawn";
