@@ -113,6 +113,7 @@ protected:
         framesPerSecond = 59.5;
         notificationText = ">> FPS ein";
         glViewport(0, 0, windowWidth, windowHeight);
+        glUseProgram(0);  // as between frames
     }
     void TearDown() override {
         resetToStartScreen();
