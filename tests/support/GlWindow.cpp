@@ -12,7 +12,7 @@ void openGlWindow() {
     if (opened)
         return;
     if (!std::getenv("DISPLAY")) {
-        std::fputs("GL tests need an X server: run them under xvfb-run\n", stderr);
+        std::fputs("GL tests need an X server: run them under an X server (scripts/with-xvfb)\n", stderr);
         std::exit(1);
     }
     int argc = 1;

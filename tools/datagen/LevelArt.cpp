@@ -6,8 +6,8 @@ namespace {
 
 const SkyLook kSummerSky{rgb(0x3d7fd6), rgb(0xb9dcf5), rgb(0x4f7d3a),
                          rgb(0x7f9fb0), rgb(0xffffff), 0.45};
-const SkyLook kEveningSky{rgb(0x2b2e6e), rgb(0xf0a56b), rgb(0x2f3b2a),
-                          rgb(0x6a5a78), rgb(0xf6c9a8), 0.4};
+const SkyLook kEveningSky{rgb(0x101236), rgb(0x3c1f36), rgb(0x2f3b2a),
+                          rgb(0x2a2236), rgb(0x32263c), 0.4};
 
 std::vector<NamedTexture> gardenTextures() {
     return {
