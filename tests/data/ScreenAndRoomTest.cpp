@@ -1,7 +1,7 @@
 // The start and help screen models fill the default window when placed by the screen
 // transform, with their pictures upright; the start picture's buttons cover the click
 // areas of "start.info". The six room models, placed as the level places them, form the
-// room's box with every face turned inwards.
+// room's box with every face turned inwards, as the level's own room placement draws them.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 
 #include "DataSupport.h"
 #include "engine/FbxImport.h"
+#include "level/Level.h"
+#include "level/RoomPlacement.h"
 #include "platform/windows/Ini.h"
 
 namespace {
@@ -62,7 +64,7 @@ int readButton(const char* key) {
 
 // The start picture, sampled at a window point of the 1280 x 800 window.
 class StartPicture {
-  public:
+public:
     StartPicture() {
         std::ifstream file(runPath("models/texture/start.bmp"), std::ios::binary);
         bytes_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -79,7 +81,7 @@ class StartPicture {
                 static_cast<unsigned char>(bytes_[at + 1]), static_cast<unsigned char>(bytes_[at])};
     }
 
-  private:
+private:
     std::vector<char> bytes_;
     BmpHeader header_;
 };
@@ -153,89 +155,134 @@ TEST(Screens, TheStartPictureShowsItsButtonsExactlyOnTheirClickAreas) {
     }
 }
 
+// The corners of every front-facing triangle the room placement sends, read back through
+// GL feedback in an orthographic view of +-100 units, and turned back into the room's own
+// coordinates. The view looks along -inward, at a slant so that nothing is edge-on: with
+// face culling on (the models keep it on), a face comes through only if it faces inward.
+std::vector<std::array<P3, 3>> placedTriangles(Level& level, const P3& inward) {
+    constexpr double half = 100;
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(-half, half, -half, half, -half, half);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glRotated(30, 1, 0, 0);
+    glRotated(40, 0, 1, 0);
+    // Turn the inward way towards the viewer (+z).
+    if (inward.x != 0)
+        glRotated(-90 * inward.x, 0, 1, 0);
+    if (inward.y != 0)
+        glRotated(90 * inward.y, 1, 0, 0);
+    if (inward.z < 0)
+        glRotated(180, 0, 1, 0);
+    GLdouble view[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, view);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glEnable(GL_CULL_FACE);
+    std::vector<GLfloat> buffer(1 << 16);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    RenderSettings settings{};
+    placeRoom(level, &settings);
+    const GLint used = glRenderMode(GL_RENDER);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+
+    std::vector<std::array<P3, 3>> triangles;
+    for (GLint at = 0; at < used;) {
+        EXPECT_EQ(static_cast<GLint>(buffer[at]), GL_POLYGON_TOKEN);
+        EXPECT_EQ(buffer[at + 1], 3.0f);
+        at += 2;
+        std::array<P3, 3> t;
+        for (P3& p : t) {
+            const double eye[3] = {(buffer[at] - viewport[0]) / viewport[2] * 2 * half - half,
+                                   (buffer[at + 1] - viewport[1]) / viewport[3] * 2 * half - half,
+                                   -(buffer[at + 2] * 2 - 1) * half};
+            // The view is a pure turn: its transpose turns back.
+            p = {view[0] * eye[0] + view[1] * eye[1] + view[2] * eye[2],
+                 view[4] * eye[0] + view[5] * eye[1] + view[6] * eye[2],
+                 view[8] * eye[0] + view[9] * eye[1] + view[10] * eye[2]};
+            at += 3;
+        }
+        triangles.push_back(t);
+    }
+    return triangles;
+}
+
+P3 faceNormal(const P3& a, const P3& b, const P3& c) {
+    const P3 u{b.x - a.x, b.y - a.y, b.z - a.z}, v{c.x - a.x, c.y - a.y, c.z - a.z};
+    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+}
+
+double dot(const P3& a, const P3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
 TEST(Room, TheSixRoomModelsPlacedAsTheLevelPlacesThemFaceIntoTheRoomBox) {
-    for (int level : {1, 2}) {
-        const std::string dir = "models/level" + std::to_string(level) + "/";
+    for (int levelNo : {1, 2}) {
+        const std::string dir = "models/level" + std::to_string(levelNo) + "/";
         char value[6];
         auto extent = [&](const char* key) {
             GetPrivateProfileStringA("Hintergrund", key, "0", value, sizeof value,
                                      runPath(dir + "map.info").c_str());
-            return static_cast<float>(std::atoi(value));
+            return static_cast<double>(std::atoi(value));
         };
-        const float ex = extent("X"), ey = extent("Y"), ez = extent("Z");
-        struct Part {
+        Level level;
+        level.backgroundPoint = KFbxVector4(extent("X"), extent("Y"), extent("Z"), 0);
+        const P3 half{level.backgroundPoint[0], level.backgroundPoint[1], level.backgroundPoint[2]};
+        // In the order the placement draws them, each with the way into the room.
+        const struct {
             const char* name;
-            std::function<void()> place;
+            Model* model;
             P3 inward;
+        } parts[] = {
+            {"bottom", &level.bottomModel, {0, 1, 0}},
+            {"wallLeft", &level.wallLeftModel, {1, 0, 0}},
+            {"wallRight", &level.wallRightModel, {-1, 0, 0}},
+            {"wallFront", &level.wallFrontModel, {0, 0, 1}},
+            {"wallBack", &level.wallBackModel, {0, 0, -1}},
+            {"top", &level.topModel, {0, -1, 0}},
         };
-        const Part parts[] = {
-            {"wallLeft",
-             [&] {
-                 glTranslatef(-ex, 0, 0);
-                 glRotatef(90, 1, 0, 0);
-                 glRotatef(-90, 0, 0, 1);
-                 glTranslatef(0, 0, -ey);
-             },
-             {1, 0, 0}},
-            {"wallRight",
-             [&] {
-                 glTranslatef(ex, 0, 0);
-                 glRotatef(90, 1, 0, 0);
-                 glRotatef(90, 0, 0, 1);
-                 glTranslatef(0, 0, -ey);
-             },
-             {-1, 0, 0}},
-            {"wallFront",
-             [&] {
-                 glTranslatef(0, 0, -ez);
-                 glRotatef(90, 1, 0, 0);
-                 glTranslatef(0, 0, -ey);
-             },
-             {0, 0, 1}},
-            {"wallBack",
-             [&] {
-                 glTranslatef(0, 0, ez);
-                 glRotatef(180, 0, 0, 1);
-                 glRotatef(-90, 1, 0, 0);
-                 glTranslatef(0, 0, -ey);
-             },
-             {0, 0, -1}},
-            {"top",
-             [&] {
-                 glTranslatef(0, ey, 0);
-                 glRotated(180, 1, 0, 0);
-             },
-             {0, -1, 0}},
-            {"bottom", [&] { glTranslatef(0, -ey, 0); }, {0, 1, 0}},
-        };
-        for (const Part& part : parts) {
+        Model loaded[6];
+        int i = 0;
+        for (const auto& part : parts) {
             SCOPED_TRACE(dir + part.name);
-            const Model model = loadQuietly(runPath(dir + part.name + ".fbx"));
+            loaded[i] = loadQuietly(runPath(dir + part.name + ".fbx"));
+            const Model& model = loaded[i++];
             ASSERT_EQ(model.groupCount, 1);
-            const Matrix m = glMatrix(part.place);
-            const P3 half{ex, ey, ez};
-            for (int k = 0; k < model.vertexCounts[0]; ++k) {
-                const P3 p = apply(m, vertex(model, 0, k));
-                // On the face the inward normal points away from, at a corner of it.
-                EXPECT_NEAR(std::fabs(p.x), half.x, 1e-3);
-                EXPECT_NEAR(std::fabs(p.y), half.y, 1e-3);
-                EXPECT_NEAR(std::fabs(p.z), half.z, 1e-3);
-                const double along =
-                    p.x * part.inward.x + p.y * part.inward.y + p.z * part.inward.z;
-                EXPECT_LT(along, 0);
-                const auto& n = model.normals[0];
-                const P3 normal = apply(m, {n[3 * k], n[3 * k + 1], n[3 * k + 2]}, 0.0);
-                EXPECT_GT(
-                    normal.x * part.inward.x + normal.y * part.inward.y + normal.z * part.inward.z,
-                    0.99);
-            }
+            // The stored normals point the way the model's own winding faces.
+            const auto& n = model.normals[0];
             for (int t = 0; t < model.vertexCounts[0]; t += 3) {
-                const P3 a = apply(m, vertex(model, 0, t)), b = apply(m, vertex(model, 0, t + 1)),
-                         c = apply(m, vertex(model, 0, t + 2));
-                const P3 u{b.x - a.x, b.y - a.y, b.z - a.z}, v{c.x - a.x, c.y - a.y, c.z - a.z};
-                const P3 face{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-                EXPECT_GT(face.x * part.inward.x + face.y * part.inward.y + face.z * part.inward.z,
-                          0)
+                const P3 face = faceNormal(vertex(model, 0, t), vertex(model, 0, t + 1),
+                                           vertex(model, 0, t + 2));
+                for (int k = t; k < t + 3; ++k)
+                    EXPECT_GT(dot(face, {n[3 * k], n[3 * k + 1], n[3 * k + 2]}), 0);
+            }
+        }
+
+        // One model at a time in its own slot of the level, the others empty.
+        for (std::size_t shown = 0; shown < 6; ++shown) {
+            const auto& part = parts[shown];
+            SCOPED_TRACE(dir + part.name);
+            for (std::size_t k = 0; k < 6; ++k)
+                *parts[k].model = k == shown ? loaded[k] : Model();
+            const auto triangles = placedTriangles(level, part.inward);
+            EXPECT_EQ(static_cast<int>(triangles.size()), loaded[shown].vertexCounts[0] / 3)
+                << "every triangle faces into the room";
+            for (const auto& corners : triangles) {
+                for (const P3& p : corners) {
+                    // A corner of the box, on the face the inward way points away from.
+                    EXPECT_NEAR(std::fabs(p.x), half.x, 1e-2);
+                    EXPECT_NEAR(std::fabs(p.y), half.y, 1e-2);
+                    EXPECT_NEAR(std::fabs(p.z), half.z, 1e-2);
+                    EXPECT_LT(dot(p, part.inward), 0);
+                }
+                EXPECT_GT(dot(faceNormal(corners[0], corners[1], corners[2]), part.inward), 0)
                     << "counter-clockwise seen from inside";
             }
         }

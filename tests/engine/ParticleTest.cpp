@@ -2,6 +2,9 @@
 // capacity, removal and pause.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/ParticleSystem.h"
 #include "tests/support/GlWindow.h"
 
@@ -168,6 +171,77 @@ TEST_F(ParticleSystemGl, DrawsATriangleAndLeavesTheBlendFunctionPlain) {
         EXPECT_EQ(inside[2], 0) << "blend mode " << blendMode;
         EXPECT_EQ(outside[0], 0) << "blend mode " << blendMode;
     }
+    EXPECT_TRUE(gltest::takeGlErrors().empty());
+}
+
+// Seen from the front in an orthographic view: the triangle turned by its angle about
+// the axis (1, 1, 0) through the particle's centre, vertex by vertex.
+TEST_F(ParticleSystemGl, TurnsAboutTheAxisOneOneZeroThroughItsCentre) {
+    glMatrixMode(GL_PROJECTION);
+    glOrtho(-2, 2, -2, 2, -2, 2);
+    glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_CULL_FACE);
+    const float centre[3] = {0.3f, -0.2f, 0.1f};
+    Particle p;
+    p.init(yellow, centre, still, 5, 0.5f, 0.01f, 0.5f, 60);
+
+    std::vector<GLfloat> buffer(64);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    p.draw(0);
+    ASSERT_EQ(glRenderMode(GL_RENDER), 11) << "one polygon token, count and three vertices";
+    ASSERT_EQ(buffer[0], static_cast<GLfloat>(GL_POLYGON_TOKEN));
+    ASSERT_EQ(buffer[1], 3.0f);
+
+    // Rodrigues' turn of each corner offset about the unit axis, 60 degrees.
+    const double u = 1 / std::sqrt(2.0), c = 0.5, s = std::sqrt(3.0) / 2;
+    const double corners[3][2] = {{0.5, 0.5}, {-0.5, 0.5}, {-0.5, -0.5}};
+    for (int v = 0; v < 3; ++v) {
+        const double x = corners[v][0], y = corners[v][1];
+        const double along = u * x + u * y;
+        const double turned[3] = {x * c + (u * 0 - 0 * y) * s + u * along * (1 - c),
+                                  y * c + (0 * x - u * 0) * s + u * along * (1 - c),
+                                  (u * y - u * x) * s};
+        const double window[3] = {(centre[0] + turned[0]) / 4 * 256 + 128,
+                                  (centre[1] + turned[1]) / 4 * 256 + 128,
+                                  (-(centre[2] + turned[2]) / 2 + 1) / 2};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(buffer[2 + 3 * v + k], window[k], k < 2 ? 1e-3 : 1e-5)
+                << "vertex " << v << " axis " << k;
+        }
+    }
+}
+
+// The blend function in force while the triangle is drawn, seen in the blended pixel:
+// (GL_SRC_ALPHA, GL_DST_ALPHA) in blend mode 1; in blend mode 0 the caller's own.
+TEST_F(ParticleSystemGl, BlendsWithSourceAndDestinationAlphaInBlendMode1) {
+    glEnable(GL_LIGHTING);
+    const float fullAmbient[4] = {1, 1, 1, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, fullAmbient);
+    glEnable(GL_BLEND);
+    glClearColor(0, 0, 1, 0.25f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const int x = gltest::windowWidth / 2 - 20;
+    const int y = gltest::windowHeight / 2 + 20;
+    const double destinationAlpha = gltest::readPixel(x, y)[3] / 255.0;
+
+    Particle p = makeParticle(5, 0.5f);
+    p.angle = 0;
+    p.colour[3] = 0.5f;
+    glBlendFunc(GL_ONE, GL_ONE);
+    p.draw(1);
+    const gltest::Rgba blended = gltest::readPixel(x, y);
+    EXPECT_NEAR(blended[0], 0.5 * 255, 1.5) << "yellow weighted by its own alpha";
+    EXPECT_NEAR(blended[1], 0.5 * 255, 1.5);
+    EXPECT_NEAR(blended[2], destinationAlpha * 255, 1.5) << "blue weighted by the frame's alpha";
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlendFunc(GL_ONE, GL_ONE);
+    p.draw(0);
+    const gltest::Rgba added = gltest::readPixel(x, y);
+    EXPECT_EQ(added[0], 255) << "blend mode 0 keeps the caller's (GL_ONE, GL_ONE)";
+    EXPECT_EQ(added[1], 255);
+    EXPECT_EQ(added[2], 255);
     EXPECT_TRUE(gltest::takeGlErrors().empty());
 }
 

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The fatal start-up path of the real game: with one or more OpenGL extensions removed
+# (Mesa's MESA_EXTENSION_OVERRIDE), the first missing one in the game's order of checks
+# is reported in the error box, titled "Fehler aufgetreten", which waits for the player.
+# Closed as a player closes it (a click on OK, or Return), the game ends with code 0.
+#
+# fatal_startup.sh game workdir case
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+game=$1
+workdir=$2
+case_name=$3
+rm -rf "$workdir" && mkdir -p "$workdir" && cd "$workdir" || exit 1
+: "${DISPLAY:?the test needs an X server}"
+
+# case: extensions removed | text of the check that must fail first | how to close the box.
+# Mesa cannot remove GL_ARB_depth_texture, GL_ARB_vertex_buffer_object or
+# GL_ARB_shader_objects one by one: asked to remove any of them, it leaves all three out
+# of the extension string. So the depth-texture and shader-object checks are not reached
+# alone here, and each case shows its check coming before the later ones that also fail.
+case $case_name in
+  vertex_program)  # before the three that Mesa removes together
+    removed="-GL_ARB_vertex_program -GL_ARB_depth_texture"
+    text="WARNUNG: Ihre Grafikkarte besitzt keine Möglichkeit Shader-Programme zu laden"
+    close=click ;;
+  vertex_buffer_object)  # before depth textures, vertex shaders and shader objects
+    removed="-GL_ARB_vertex_shader -GL_ARB_vertex_buffer_object"
+    text="WARNUNG: Ihre Grafikkarte besitzt keine Unterstützung für VBO"
+    close=return ;;
+  fragment_program)  # before vertex shaders
+    removed="-GL_ARB_vertex_shader -GL_ARB_fragment_program"
+    text="WARNUNG: Ihre Grafikkarte unterstützt keine Fragment-Shader"
+    close=click ;;
+  vertex_shader)
+    removed="-GL_ARB_vertex_shader"
+    text="WARNUNG: Ihre Grafikkarte unterstützt keine Vertex-Shader"
+    close=return ;;
+  *) echo "unknown case $case_name"; exit 1 ;;
+esac
+title="Fehler aufgetreten"
+
+out=$PWD
+source "$here/../lib/game_process.sh"
+MESA_EXTENSION_OVERRIDE="$removed" start_game "$game"
+
+box=""
+for _ in $(seq 1 200); do
+  box=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1)
+  [ -n "$box" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the game ended without showing the error box"
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no window titled '$title'"
+
+# The box's title as the window manager reads it, and its text as the console copy.
+xprop -id "$box" WM_NAME | grep -qxF "WM_NAME(STRING) = \"$title\"" ||
+  fail "box title: $(xprop -id "$box" WM_NAME)"
+grep -qxF "$title: $text" stderr.txt || fail "no line '$title: $text' on standard error"
+[ "$(grep -c "^$title: " stderr.txt)" -eq 1 ] || fail "more than one error box"
+grep -q "^loading sound" stdout.txt && fail "the start-up went on past the failed check"
+
+# The box waits for the player: the game is still there until it is closed.
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the game ended before the box was closed"
+for _ in $(seq 1 50); do
+  xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable' && break
+  sleep 0.1
+done
+case $close in
+  click)  # the OK button sits centred, 20 pixels above the box's lower edge
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 20 - 13)) click 1 ;;
+  return)
+    xdotool windowfocus --sync "$box" key Return ;;
+esac
+expect_clean_exit "closing the error box"
+echo "fatal start-up ($case_name) passed"
