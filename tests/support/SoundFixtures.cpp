@@ -87,6 +87,8 @@ MixCapture::MixCapture() {
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     EXPECT_EQ(format, AUDIO_S16SYS) << "the capture reads 16-bit samples";
+    framesPerSecond_ = frequency;
+    bytesPerFrame_ = 2 * channels;
     Mix_SetPostMix(&MixCapture::takeMix, this);
 }
 
@@ -96,16 +98,25 @@ MixCapture::~MixCapture() {
 
 int MixCapture::loudestDuring(int milliseconds) {
     loudest_ = 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    const long long until =
+        mixedFrames_ + static_cast<long long>(milliseconds) * framesPerSecond_ / 1000;
+    // Only a device that stopped mixing altogether waits this long.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (mixedFrames_ < until && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_GE(mixedFrames_, until) << "the mixer stopped mixing";
     return loudest_;
 }
 
 void MixCapture::takeMix(void* capture, unsigned char* stream, int length) {
-    auto& loudest = static_cast<MixCapture*>(capture)->loudest_;
+    auto* self = static_cast<MixCapture*>(capture);
+    auto& loudest = self->loudest_;
     const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
     for (int i = 0; i < length / 2; ++i) {
         const int level = std::abs(static_cast<int>(samples[i]));
         if (level > loudest)
             loudest = level;
     }
+    if (self->bytesPerFrame_ > 0)
+        self->mixedFrames_ += length / self->bytesPerFrame_;
 }

@@ -26,10 +26,15 @@ class MixCapture {
     MixCapture(const MixCapture&) = delete;
     MixCapture& operator=(const MixCapture&) = delete;
 
-    // The loudest sample mixed during the next milliseconds (0 means silence).
+    // The loudest sample among the next milliseconds of mixed sound (0 means silence).
+    // It waits for that much sound to be mixed, not for that much wall time: on a busy
+    // machine the audio thread falls behind the clock.
     int loudestDuring(int milliseconds);
 
   private:
     static void takeMix(void* capture, unsigned char* stream, int length);
+    int framesPerSecond_ = 0;
+    int bytesPerFrame_ = 0;
     std::atomic<int> loudest_{0};
+    std::atomic<long long> mixedFrames_{0};
 };
