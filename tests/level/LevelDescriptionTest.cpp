@@ -2,6 +2,8 @@
 // buttons of "start.info".
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <sstream>
 
@@ -20,6 +22,9 @@ struct DescriptionCase {
     std::vector<std::array<double, 3>> artefacts;
     std::string cylinderLines;
 };
+
+// In place of a description's text: map.info is a FIFO without a writer.
+const char* const aFifo = "(a FIFO)";
 
 const DescriptionCase descriptionCases[] = {
     {"no file", nullptr, {}, {}, 0, 0, {}, "0\n"},
@@ -65,6 +70,19 @@ const DescriptionCase descriptionCases[] = {
      -1,
      {},
      "0\n"},
+    {"counts far above the sections read one past them",
+     "[Boeden]\nAnzahl=1e9\n[Boden1]\nposX=1\n[Boden2]\nposX=2\n"
+     "[Mauern]\nAnzahl=99999\n"
+     "[Cylinder]\nAnzahl=9e99\n[Cylinder1]\nradius=1\nheight=2\n"
+     "[Artefakte]\nAnzahl=1e9\n[Artefakt1]\nX=5\n",
+     {"GroundPlane1", "GroundPlane2", "GroundPlane3", "Mauer1", "Cylinder1"},
+     {{1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+     1,
+     2,
+     {{5, 0, 0}, {0, 0, 0}},
+     "2\nradius: 1\nheight: 2\nradius: 0\nheight: 0\n"},
+    {"a description that is not a regular file reads as missing", aFifo, {}, {}, 0, 0, {},
+     "0\n"},
     {"empty artefact count gives none",
      "[Artefakte]\nAnzahl=\n[Artefakt1]\nX=1\n",
      {},
@@ -81,8 +99,11 @@ TEST_P(LevelDescription, ReadsActorsAndFields) {
     const DescriptionCase& c = GetParam();
     const fs::path folder = freshFolder("description");
     const std::string file = (folder / "map.info").string();
-    if (c.mapInfo)
+    if (c.mapInfo == aFifo) {
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);  // no writer: a blocking read would hang
+    } else if (c.mapInfo) {
         writeFile(file, c.mapInfo);
+    }
 
     Level level;
     clearScene(level);
