@@ -23,12 +23,12 @@ void check(bool condition) {
         std::abort();
 }
 
-// What one count may read: the count itself, at most one above the sections present.
+// What one count may read: the count itself, at most 16 above the sections present.
 void checkBounded(std::size_t read, const IniDocument& description, const char* countSection,
                   const char* prefix) {
     const int count = readCount(description, countSection, "Anzahl");
     const int sections = numberedSectionCount(description, prefix);
-    check(read == std::size_t(std::clamp(count, 0, sections + 1)));
+    check(read == std::size_t(std::clamp(count, 0, sections + missingSectionAllowance)));
 }
 
 ScratchFile mapInfo(".info");

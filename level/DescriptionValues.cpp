@@ -13,7 +13,6 @@ namespace {
 
 // The descriptions were read into 6-byte buffers: five characters and the terminator.
 constexpr DWORD valueBufferSize = 6;
-
 std::size_t skipBlanks(const std::string& text) {
     std::size_t at = 0;
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
@@ -146,7 +145,8 @@ int numberedSectionCount(const IniDocument& description, const std::string& pref
 int boundCount(int count, const IniDocument& description, const std::string& prefix) {
     if (count <= 0)
         return count;
-    return std::min(count, numberedSectionCount(description, prefix) + 1);
+    // A description of at most 8 MiB holds far fewer sections than would overflow here.
+    return std::min(count, numberedSectionCount(description, prefix) + missingSectionAllowance);
 }
 
 namespace {

@@ -8,7 +8,7 @@
 //
 // The values are looked up in a description read once (IniDocument). A count of
 // numbered sections ("Boden" + 1, 2, ...) is trusted only as far as the file goes: it
-// reads at most one section more than the file holds under that name (see boundCount).
+// reads at most 16 sections more than the file holds under that name (see boundCount).
 #pragma once
 
 #include <string>
@@ -55,9 +55,12 @@ std::string numberedSection(const std::string& prefix, int number);
 // and a number from 1 up as numberedSection spells it (letter case aside).
 int numberedSectionCount(const IniDocument& description, const std::string& prefix);
 
-// The count as the readers use it: at most one above the numbered sections present, so
-// a count just above them still reads the missing section with its defaults, while a
-// count of 1e9 costs no more than the file holds. A count of 0 or less stays as it is.
+// How many sections a count may read beyond those present, each with its defaults.
+constexpr int missingSectionAllowance = 16;
+
+// The count as the readers use it: at most 16 above the numbered sections present, so
+// a count a little above them still reads the missing sections with their defaults,
+// while a count of 1e9 costs no more than the file holds. A count of 0 or less stays.
 int boundCount(int count, const IniDocument& description, const std::string& prefix);
 
 BoxEntry readBoxEntry(const IniDocument& description, const std::string& section);

@@ -84,21 +84,24 @@ TEST(DescriptionValues, NumberedSectionCountIsWhatACountCanReach) {
     EXPECT_EQ(numberedSectionCount(file, "Artefakt"), 0);
 }
 
-// A count reads at most one section more than the file holds under its prefix; within
+// A count reads at most 16 sections more than the file holds under its prefix; within
 // that it is taken as written, and a count of 0 or below stays as it is.
-TEST(DescriptionValues, ACountIsBoundedByTheSectionsPresentPlusOne) {
+TEST(DescriptionValues, ACountIsBoundedByTheSectionsPresentPlusSixteen) {
     const IniDocument twoFloors = readDescription(freshFolder("bounded") / "map.info",
                                                   "[Boden1]\nposX=1\n[Boden3]\nposX=3\n");
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
     const struct {
         int count;
         int bounded;
-    } cases[] = {{1, 1},  {2, 2},  {3, 3}, {4, 3}, {99999, 3}, {std::numeric_limits<int>::max(), 3},
-                 {0, 0},  {-1, -1}, {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()}};
+    } cases[] = {{1, 1},       {3, 3},        {17, 17},  {18, 18},        {19, 18},
+                 {99999, 18},  {most, 18},    {0, 0},    {-1, -1},        {least, least}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         EXPECT_EQ(boundCount(c.count, twoFloors, "Boden"), c.bounded);
     }
-    EXPECT_EQ(boundCount(1000000000, twoFloors, "Mauer"), 1);
+    EXPECT_EQ(missingSectionAllowance, 16);
+    EXPECT_EQ(boundCount(1000000000, twoFloors, "Mauer"), 16);
 }
 
 TEST(DescriptionValues, BoxAndCylinderEntriesReadEveryKeyAsDecimal) {

@@ -70,17 +70,6 @@ const DescriptionCase descriptionCases[] = {
      -1,
      {},
      "0\n"},
-    {"counts far above the sections read one past them",
-     "[Boeden]\nAnzahl=1e9\n[Boden1]\nposX=1\n[Boden2]\nposX=2\n"
-     "[Mauern]\nAnzahl=99999\n"
-     "[Cylinder]\nAnzahl=9e99\n[Cylinder1]\nradius=1\nheight=2\n"
-     "[Artefakte]\nAnzahl=1e9\n[Artefakt1]\nX=5\n",
-     {"GroundPlane1", "GroundPlane2", "GroundPlane3", "Mauer1", "Cylinder1"},
-     {{1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
-     1,
-     2,
-     {{5, 0, 0}, {0, 0, 0}},
-     "2\nradius: 1\nheight: 2\nradius: 0\nheight: 0\n"},
     {"a description that is not a regular file reads as missing", aFifo, {}, {}, 0, 0, {},
      "0\n"},
     {"empty artefact count gives none",
@@ -176,6 +165,49 @@ TEST(LevelDescriptionActors, BoxesAndCapsulesStandWhereTheFileSays) {
         EXPECT_FLOAT_EQ(p.z, expected[2]);
         EXPECT_EQ(level.findActor(name)->getGroup(), 0);
     }
+}
+
+// Counts far beyond the sections present (1e9, 99999, 9e99) read the sections present and
+// 16 more with their defaults, at once: zero-sized floors and walls at the origin, capsules
+// the physics world refuses (their lines are still printed), artefacts at the origin.
+TEST(LevelDescriptionCounts, ACountFarAboveTheSectionsReadsSixteenPastThem) {
+    const std::string file = writeFile(freshFolder("huge_counts") / "map.info",
+                                       "[Boeden]\nAnzahl=1e9\n[Boden1]\nposX=1\n[Boden2]\nposX=2\n"
+                                       "[Mauern]\nAnzahl=99999\n"
+                                       "[Cylinder]\nAnzahl=9e99\n[Cylinder1]\nradius=1\nheight=2\n"
+                                       "[Artefakte]\nAnzahl=1e9\n[Artefakt1]\nX=5\n");
+    Level level;
+    clearScene(level);
+    testing::internal::CaptureStdout();
+    level.readFloors(file.c_str());
+    level.readLevelInfo(file);
+    const std::string output = testing::internal::GetCapturedStdout();
+
+    ASSERT_EQ(level.floorPositions->size(), 18u);
+    EXPECT_EQ((*level.floorPositions)[1], (std::array<float, 3>{2, 0, 0}));
+    EXPECT_EQ((*level.floorPositions)[17], (std::array<float, 3>{0, 0, 0}));
+    EXPECT_EQ(level.wallCount, 16);
+    EXPECT_EQ(level.artefactCount, 17);
+    ASSERT_EQ(level.artefacts.size(), 17u);
+    EXPECT_EQ(level.artefacts.front()[0], 5.0);
+    EXPECT_EQ(level.artefacts.back()[0], 0.0);
+
+    std::vector<std::string> expectedActors = {"Absturz"};
+    for (int i = 1; i <= 18; ++i)
+        expectedActors.push_back("GroundPlane" + std::to_string(i));
+    for (int i = 1; i <= 16; ++i)
+        expectedActors.push_back("Mauer" + std::to_string(i));
+    expectedActors.push_back("Cylinder1");
+    EXPECT_EQ(actorNames(), expectedActors);
+    EXPECT_NE(output.find("Mauer16\n17\nradius: 1\nheight: 2\nnew actor: Cylinder1\nradius: 0\n"),
+              std::string::npos)
+        << "the count printed is the one read";
+    std::size_t radiusLines = 0;
+    for (std::size_t at = output.find("radius: "); at != std::string::npos;
+         at = output.find("radius: ", at + 1)) {
+        ++radiusLines;
+    }
+    EXPECT_EQ(radiusLines, 17u);
 }
 
 TEST(LevelDescriptionPoints, IntegerPointsAndLengthsDecimalArtefacts) {
