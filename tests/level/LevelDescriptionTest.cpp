@@ -23,6 +23,16 @@ struct DescriptionCase {
     std::string cylinderLines;
 };
 
+// Reads the description into the level over a scene holding only the fall trigger;
+// gives what the readers wrote on standard output.
+std::string readIntoEmptyScene(Level& level, const std::string& file) {
+    clearScene(level);
+    testing::internal::CaptureStdout();
+    level.readFloors(file.c_str());
+    level.readLevelInfo(file);
+    return testing::internal::GetCapturedStdout();
+}
+
 // In place of a description's text: map.info is a FIFO without a writer.
 const char* const aFifo = "(a FIFO)";
 
@@ -95,11 +105,7 @@ TEST_P(LevelDescription, ReadsActorsAndFields) {
     }
 
     Level level;
-    clearScene(level);
-    testing::internal::CaptureStdout();
-    level.readFloors(file.c_str());
-    level.readLevelInfo(file);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string output = readIntoEmptyScene(level, file);
 
     std::vector<std::string> expectedActors = {"Absturz"};
     expectedActors.insert(expectedActors.end(), c.actors.begin(), c.actors.end());
@@ -149,11 +155,7 @@ TEST(LevelDescriptionActors, BoxesAndCapsulesStandWhereTheFileSays) {
                                        "[Cylinder]\nAnzahl=1\n"
                                        "[Cylinder1]\nradius=1\nheight=3\nposX=-7\nposZ=8\n");
     Level level;
-    clearScene(level);
-    testing::internal::CaptureStdout();
-    level.readFloors(file.c_str());
-    level.readLevelInfo(file);
-    testing::internal::GetCapturedStdout();
+    readIntoEmptyScene(level, file);
 
     const std::pair<const char*, std::array<float, 3>> places[] = {
         {"GroundPlane1", {1.5f, -1.0f, 2.0f}}, {"Mauer1", {4, 5, 6}}, {"Cylinder1", {-7, 0, 8}}};
@@ -177,11 +179,7 @@ TEST(LevelDescriptionCounts, ACountFarAboveTheSectionsReadsSixteenPastThem) {
                                        "[Cylinder]\nAnzahl=9e99\n[Cylinder1]\nradius=1\nheight=2\n"
                                        "[Artefakte]\nAnzahl=1e9\n[Artefakt1]\nX=5\n");
     Level level;
-    clearScene(level);
-    testing::internal::CaptureStdout();
-    level.readFloors(file.c_str());
-    level.readLevelInfo(file);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string output = readIntoEmptyScene(level, file);
 
     ASSERT_EQ(level.floorPositions->size(), 18u);
     EXPECT_EQ((*level.floorPositions)[1], (std::array<float, 3>{2, 0, 0}));
