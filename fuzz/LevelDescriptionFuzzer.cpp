@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     level.readStartButtons(file);
 
     const IniDocument description = IniDocument::read(file.c_str());
-    check(level.floorPositions);
+    check(level.floorPositions != nullptr);
     checkBounded(level.floorPositions->size(), description, "Boeden", "Boden");
     checkBounded(std::size_t(std::max(level.wallCount, 0)), description, "Mauern", "Mauer");
     check(level.artefacts.size() == std::size_t(std::max(level.artefactCount, 0)));
