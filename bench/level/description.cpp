@@ -1,8 +1,9 @@
 // Reading level descriptions of a few MB: the floors, walls, cylinders and artefacts of
 // map.info go into the real physics world, as a level load does. Each description is
 // about 3 MB: one whose sections are all floors (the work follows what the file holds),
-// one whose counts claim 1e9 over sections of other names, and one with a single
-// section of many keys. The INI document alone is measured on the first.
+// the same with capsules the physics world refuses (the reading without the world's
+// share), one whose counts claim 1e9 over sections of other names, and one with a
+// single section of many keys. The INI document alone is measured on the first.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,17 +19,26 @@ namespace {
 
 constexpr std::size_t targetBytes = 3u << 20;
 
-std::string manyFloors() {
-    std::string text;
+// Numbered sections up to about 3 MB, each with six keys, and the count of them.
+std::string numberedSections(const char* countSection, const char* prefix, const char* size) {
     std::string sections;
     int count = 0;
     while (sections.size() < targetBytes) {
         ++count;
-        sections += "[Boden" + std::to_string(count) +
-                    "]\nsizeX=1\nsizeY=0.5\nsizeZ=1\nposX=" + std::to_string(count % 997) +
-                    "\nposY=0\nposZ=" + std::to_string(count % 991) + "\n";
+        sections += "[" + std::string(prefix) + std::to_string(count) + "]\n" + size +
+                    "posX=" + std::to_string(count % 997) + "\nposY=0\nposZ=" +
+                    std::to_string(count % 991) + "\n";
     }
-    return "[Boeden]\nAnzahl=" + std::to_string(count) + "\n" + sections;
+    return "[" + std::string(countSection) + "]\nAnzahl=" + std::to_string(count) + "\n" + sections;
+}
+
+std::string manyFloors() {
+    return numberedSections("Boeden", "Boden", "sizeX=1\nsizeY=0.5\nsizeZ=1\n");
+}
+
+// The same reading without the physics world's share: capsules of radius 0 are refused.
+std::string manyRefusedCylinders() {
+    return numberedSections("Cylinder", "Cylinder", "radius=0\nheight=0\nunused=0\n");
 }
 
 std::string hugeCountsOverOtherSections() {
@@ -86,6 +96,9 @@ void readDescription(benchmark::State& state, std::string (*make)()) {
 }
 
 void BM_ManyFloors(benchmark::State& state) { readDescription(state, manyFloors); }
+void BM_ManyRefusedCylinders(benchmark::State& state) {
+    readDescription(state, manyRefusedCylinders);
+}
 void BM_CountsOf1e9(benchmark::State& state) { readDescription(state, hugeCountsOverOtherSections); }
 void BM_OneSectionOfManyKeys(benchmark::State& state) {
     readDescription(state, oneSectionOfManyKeys);
@@ -99,6 +112,7 @@ void BM_IniDocumentOnly(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ManyFloors)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyRefusedCylinders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountsOf1e9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneSectionOfManyKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniDocumentOnly)->Unit(benchmark::kMillisecond);
