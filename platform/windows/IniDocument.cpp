@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <random>
 
 #include "platform/files/RegularFile.h"
 
@@ -27,14 +28,24 @@ unsigned char lowered(char c) {
     return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
-// Names in the order of their ASCII-lowered bytes.
-int compareNames(std::string_view a, std::string_view b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (lowered(a[i]) != lowered(b[i]))
-            return lowered(a[i]) < lowered(b[i]) ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return lowered(x) == lowered(y); });
+}
+
+// FNV-1a over the ASCII-lowered bytes, so that names equal but for case hash alike,
+// started from a seed of the process and mixed at the end: a file cannot be made of
+// names that all fall on one slot and turn the index quadratic.
+std::size_t hashName(std::string_view name) {
+    static const std::uint64_t seed =
+        (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    std::uint64_t hash = 14695981039346656037ull ^ seed;
+    for (const char c : name) hash = (hash ^ lowered(c)) * 1099511628211ull;
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
+    return static_cast<std::size_t>(hash);
 }
 
 // The line that starts at `begin`, without its line feed, and where the next one starts.
@@ -54,6 +65,11 @@ std::string_view headerName(std::string_view line) {
     return trimBlanks(line.substr(1, close == std::string_view::npos ? close : close - 1));
 }
 
+// Every offset is within a text of at most maxFileBytes.
+std::uint32_t offset(std::size_t at) {
+    return static_cast<std::uint32_t>(at);
+}
+
 }  // namespace
 
 IniDocument IniDocument::read(const char* fileName) {
@@ -68,38 +84,41 @@ IniDocument IniDocument::read(const char* fileName) {
 }
 
 IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
+    if (text_.size() > maxFileBytes)
+        text_.clear();
     const std::string_view all = text_;
+    bool collecting = false;  // whether the section being read is in the index
     for (std::size_t at = 0; at < all.size();) {
         const Line line = lineAt(all, at);
         const std::string_view trimmed = trimBlanks(line.text);
         if (!trimmed.empty() && trimmed.front() == '[') {
-            if (!sections_.empty())
-                sections_.back().bodyEnd = at;
+            if (collecting)
+                sections_.back().bodyEnd = offset(at);
             const std::string_view name = headerName(trimmed);
-            sections_.push_back({static_cast<std::size_t>(name.data() - all.data()), name.size(),
-                                 std::min(line.next, all.size()), all.size()});
+            // Only the first section of a name counts; later ones are passed over.
+            if (2 * (sections_.size() + 1) > slots_.size())
+                growSlots();
+            const std::size_t slot = slotOf(name);
+            collecting = slots_[slot] == 0;
+            if (collecting) {
+                sections_.push_back({offset(name.data() - all.data()), offset(name.size()),
+                                     offset(std::min(line.next, all.size())), offset(all.size())});
+                slots_[slot] = offset(sections_.size());
+            }
         }
         at = line.next;
     }
-    // Only the first section of a name counts: a stable sort keeps it first among equals.
-    const auto byName = [this](const Section& a, const Section& b) {
-        return compareNames(nameOf(a), nameOf(b)) < 0;
-    };
-    std::stable_sort(sections_.begin(), sections_.end(), byName);
-    const auto sameName = [this](const Section& a, const Section& b) {
-        return compareNames(nameOf(a), nameOf(b)) == 0;
-    };
-    sections_.erase(std::unique(sections_.begin(), sections_.end(), sameName), sections_.end());
 }
 
 std::optional<std::string_view> IniDocument::find(std::string_view section,
                                                   std::string_view key) const {
-    const auto found = std::lower_bound(
-        sections_.begin(), sections_.end(), section,
-        [this](const Section& s, std::string_view name) { return compareNames(nameOf(s), name) < 0; });
-    if (found == sections_.end() || compareNames(nameOf(*found), section) != 0)
+    if (slots_.empty())
         return std::nullopt;
-    const std::string_view body = part(found->bodyBegin, found->bodyEnd - found->bodyBegin);
+    const std::uint32_t found = slots_[slotOf(section)];
+    if (found == 0)
+        return std::nullopt;
+    const Section& indexed = sections_[found - 1];
+    const std::string_view body = part(indexed.bodyBegin, indexed.bodyEnd - indexed.bodyBegin);
     for (std::size_t at = 0; at < body.size();) {
         const Line line = lineAt(body, at);
         at = line.next;
@@ -107,7 +126,7 @@ std::optional<std::string_view> IniDocument::find(std::string_view section,
         const std::size_t equals = text.find('=');
         if (text.empty() || text.front() == ';' || equals == std::string_view::npos)
             continue;
-        if (compareNames(trimBlanks(text.substr(0, equals)), key) == 0)
+        if (sameName(trimBlanks(text.substr(0, equals)), key))
             return dropQuotes(trimBlanks(text.substr(equals + 1)));
     }
     return std::nullopt;
@@ -119,6 +138,21 @@ std::vector<std::string_view> IniDocument::sectionNames() const {
     for (const Section& section : sections_)
         names.push_back(nameOf(section));
     return names;
+}
+
+// Open addressing with linear probing; the table is kept at most half full.
+std::size_t IniDocument::slotOf(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hashName(name) & mask;; slot = (slot + 1) & mask) {
+        if (slots_[slot] == 0 || sameName(nameOf(sections_[slots_[slot] - 1]), name))
+            return slot;
+    }
+}
+
+void IniDocument::growSlots() {
+    slots_.assign(slots_.empty() ? 16 : 2 * slots_.size(), 0);
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        slots_[slotOf(nameOf(sections_[i]))] = offset(i + 1);
 }
 
 std::string_view IniDocument::part(std::size_t begin, std::size_t length) const {

@@ -124,7 +124,7 @@ TEST_F(IniFile, WhatIsNotARegularFileOrTooLargeReadsAsMissing) {
 TEST(IniDocument, IndexesTheFirstSectionOfEachName) {
     const IniDocument document(
         "top=1\r\n"
-        "[B]\r\nk=b1\r\n"
+        "[B]\r\nk=b1\r\n[b]\nlater=b\n"
         "  [ a ]  \nk=a1\n;[c]\nk=a2\n"
         "[b]\nk=b2\nonly=second\n"
         "[unclosed\nk=u\n"
@@ -132,6 +132,7 @@ TEST(IniDocument, IndexesTheFirstSectionOfEachName) {
     EXPECT_EQ(document.find("a", "k"), "a1");
     EXPECT_EQ(document.find("b", "K"), "b1");
     EXPECT_EQ(document.find("B", "only"), std::nullopt);
+    EXPECT_EQ(document.find("B", "later"), std::nullopt);  // the repeat right after the first
     EXPECT_EQ(document.find("unclosed", "k"), "u");
     EXPECT_EQ(document.find("", "k"), "empty");
     EXPECT_EQ(document.find("c", "k"), std::nullopt);
