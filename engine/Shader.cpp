@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::streamsize lineBufferSize = 1024;
-// 1 MiB: a hundred times the game's largest shader.
+// 1 MiB: hundreds of times the game's largest shader.
 constexpr std::uint64_t maxShaderFileBytes = 1u << 20;
 
 template <class GetLength, class GetLog>

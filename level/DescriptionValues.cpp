@@ -13,6 +13,7 @@ namespace {
 
 // The descriptions were read into 6-byte buffers: five characters and the terminator.
 constexpr DWORD valueBufferSize = 6;
+
 std::size_t skipBlanks(const std::string& text) {
     std::size_t at = 0;
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))

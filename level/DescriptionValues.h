@@ -42,8 +42,7 @@ int parseInteger(const std::string& text);
 double parseDecimal(const std::string& text);
 int parseCount(const std::string& text);
 
-int readInteger(const IniDocument& description, const std::string& section,
-                const std::string& key);
+int readInteger(const IniDocument& description, const std::string& section, const std::string& key);
 double readDecimal(const IniDocument& description, const std::string& section,
                    const std::string& key);
 int readCount(const IniDocument& description, const std::string& section, const std::string& key);

@@ -79,8 +79,7 @@ void Level::readCylinders(const IniDocument& description) {
 
 namespace {
 
-void readArtefacts(const IniDocument& description, int& count,
-                   std::list<KFbxVector4>& artefacts) {
+void readArtefacts(const IniDocument& description, int& count, std::list<KFbxVector4>& artefacts) {
     const std::string countText = readDescriptionText(description, "Artefakte", "Anzahl");
     artefacts.clear();
     if (countText.empty()) {

@@ -26,8 +26,8 @@ std::string numberedSections(const char* countSection, const char* prefix, const
     while (sections.size() < targetBytes) {
         ++count;
         sections += "[" + std::string(prefix) + std::to_string(count) + "]\n" + size +
-                    "posX=" + std::to_string(count % 997) + "\nposY=0\nposZ=" +
-                    std::to_string(count % 991) + "\n";
+                    "posX=" + std::to_string(count % 997) +
+                    "\nposY=0\nposZ=" + std::to_string(count % 991) + "\n";
     }
     return "[" + std::string(countSection) + "]\nAnzahl=" + std::to_string(count) + "\n" + sections;
 }
@@ -95,11 +95,15 @@ void readDescription(benchmark::State& state, std::string (*make)()) {
     std::remove(path.c_str());
 }
 
-void BM_ManyFloors(benchmark::State& state) { readDescription(state, manyFloors); }
+void BM_ManyFloors(benchmark::State& state) {
+    readDescription(state, manyFloors);
+}
 void BM_ManyRefusedCylinders(benchmark::State& state) {
     readDescription(state, manyRefusedCylinders);
 }
-void BM_CountsOf1e9(benchmark::State& state) { readDescription(state, hugeCountsOverOtherSections); }
+void BM_CountsOf1e9(benchmark::State& state) {
+    readDescription(state, hugeCountsOverOtherSections);
+}
 void BM_OneSectionOfManyKeys(benchmark::State& state) {
     readDescription(state, oneSectionOfManyKeys);
 }

@@ -29,7 +29,8 @@ DWORD copyIniValue(const IniDocument& document, const char* section, const char*
     if (buffer == nullptr || size == 0) return 0;
 
     std::optional<std::string_view> value;
-    if (section != nullptr && key != nullptr) value = document.find(section, key);
+    if (section != nullptr && key != nullptr)
+        value = document.find(section, key);
     const std::string text = value ? std::string(*value) : withoutTrailingBlanks(defaultValue);
 
     const DWORD copied = static_cast<DWORD>(std::min<std::size_t>(text.size(), size - 1));

@@ -5,10 +5,10 @@
 // without sections, so every lookup gives the caller's default, as for a missing file.
 // The document indexes the first section of each name once, in a hash table; a lookup
 // searches only the lines of that section, so a reader that asks for many keys costs what
-// the file holds, not the number of keys times the file. Names match without regard to ASCII letter
-// case; in a section the first key of a name wins; lines starting with ';' are comments;
-// blanks around names and values and one pair of matching quotes around a value are
-// dropped.
+// the file holds, not the number of keys times the file. Names match without regard to
+// ASCII letter case; in a section the first key of a name wins; lines starting with ';'
+// are comments; blanks around names and values and one pair of matching quotes around a
+// value are dropped.
 // Limits: the document keeps the file's text; its index costs a few words a section.
 #pragma once
 
@@ -21,8 +21,8 @@
 
 class IniDocument {
 public:
-    // 8 MiB: a thousand times the game's largest description, far below what would
-    // make a load slow or its index large.
+    // 8 MiB: over two thousand times the game's largest description, and small enough
+    // that no file within it makes a load slow or its index large.
     static constexpr std::uint64_t maxFileBytes = 8u << 20;
 
     static IniDocument read(const char* fileName);

@@ -94,8 +94,8 @@ TEST(DescriptionValues, ACountIsBoundedByTheSectionsPresentPlusSixteen) {
     const struct {
         int count;
         int bounded;
-    } cases[] = {{1, 1},       {3, 3},        {17, 17},  {18, 18},        {19, 18},
-                 {99999, 18},  {most, 18},    {0, 0},    {-1, -1},        {least, least}};
+    } cases[] = {{1, 1},      {3, 3},     {17, 17}, {18, 18}, {19, 18},
+                 {99999, 18}, {most, 18}, {0, 0},   {-1, -1}, {least, least}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         EXPECT_EQ(boundCount(c.count, twoFloors, "Boden"), c.bounded);

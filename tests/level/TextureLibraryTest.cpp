@@ -64,9 +64,10 @@ TEST(TextureLibrary, ScanPassesOverWhatIsNoTextureFileWithoutBlocking) {
     EXPECT_EQ(level.textures.count("d.bmp"), 0u);
     ASSERT_EQ(level.textures.size(), 3u);
     EXPECT_NE(output.find("Textur geladen: " + folderPath(folder) + "a.bmp\n"), std::string::npos);
-    EXPECT_EQ(errors, "Texturdateien konnten nicht geöffnet werden\n"
-                      "Texturdatei fehlerhaft: " +
-                          folderPath(folder) + "h.bmp\n");
+    EXPECT_EQ(errors,
+              "Texturdateien konnten nicht geöffnet werden\n"
+              "Texturdatei fehlerhaft: " +
+                  folderPath(folder) + "h.bmp\n");
 }
 
 TEST(TextureLibrary, MissingFolderAddsNothingButWritesItsLine) {

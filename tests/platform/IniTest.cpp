@@ -115,7 +115,8 @@ TEST_F(IniFile, WhatIsNotARegularFileOrTooLargeReadsAsMissing) {
     EXPECT_EQ(read("Gaming_Window", "Width", "1280", 100, folder.c_str()), "1280");
     EXPECT_EQ(read("Gaming_Window", "Width", "1280", 100, large.c_str()), "1280");
     EXPECT_EQ(read("Gaming_Window", "Width", "1280", 100, atBound.c_str()), "1024");
-    for (const std::string& file : {fifo, large, atBound}) std::remove(file.c_str());
+    for (const std::string& file : {fifo, large, atBound})
+        std::remove(file.c_str());
     rmdir(folder.c_str());
 }
 
