@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <limits>
+#include <new>
 
 namespace {
 
 constexpr std::size_t headerSize = 54;
 constexpr std::size_t widthOffset = 18;
 constexpr std::size_t heightOffset = 22;
+constexpr std::size_t bitCountOffset = 28;
+constexpr unsigned bitsPerPixel = 24;
 
 std::int32_t readInt32(const unsigned char* bytes) {
     const std::uint32_t value = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
@@ -32,6 +35,9 @@ bool coversPixels(std::int32_t width, std::int32_t height, std::size_t size) {
 std::optional<BmpImage> decodeBmp(const unsigned char* bytes, std::size_t size) {
     if (size < headerSize)
         return std::nullopt;
+    const unsigned bitCount = bytes[bitCountOffset] | unsigned{bytes[bitCountOffset + 1]} << 8;
+    if (bitCount != bitsPerPixel)
+        return std::nullopt;
     const std::int32_t width = readInt32(bytes + widthOffset);
     const std::int32_t height = readInt32(bytes + heightOffset);
     if (!coversPixels(width, height, size))
@@ -41,7 +47,11 @@ std::optional<BmpImage> decodeBmp(const unsigned char* bytes, std::size_t size) 
     image.width = width;
     image.height = height;
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
-    image.rgba.resize(pixels * 4);
+    try {
+        image.rgba.resize(pixels * 4);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
     const unsigned char* source = bytes + headerSize;
     unsigned char* target = image.rgba.data();
     for (std::size_t i = 0; i < pixels; ++i, source += 3, target += 4) {

@@ -1,13 +1,17 @@
 #include "engine/Shader.h"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <vector>
+
+#include "platform/files/RegularFile.h"
 
 namespace {
 
 constexpr std::streamsize lineBufferSize = 1024;
+// 1 MiB: hundreds of times the game's largest shader.
+constexpr std::uint64_t maxShaderFileBytes = 1u << 20;
 
 template <class GetLength, class GetLog>
 std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
@@ -59,9 +63,10 @@ void linkProgram(GLuint program) {
 
 std::string readTextFile(const char* path) {
     std::string text;
-    std::ifstream file(path);
-    if (!file.good())
+    const FileContents contents = readRegularFile(path, maxShaderFileBytes);
+    if (contents.status != FileStatus::ok)
         return text;
+    std::istringstream file(contents.bytes);
     char line[lineBufferSize];
     while (file.getline(line, lineBufferSize))
         appendLine(text, line);

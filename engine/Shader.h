@@ -11,7 +11,8 @@
 
 #include <string>
 
-// The file's text, or empty text when it cannot be opened.
+// The file's text, or empty text when it cannot be read: missing, not a regular file
+// (a FIFO, a directory) or larger than 1 MiB.
 std::string readTextFile(const char* path);
 
 // A new program holding the compiled shader, linked once.

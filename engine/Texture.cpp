@@ -2,11 +2,10 @@
 
 #include <GL/glu.h>
 
-#include <fstream>
 #include <iostream>
-#include <vector>
 
 #include "engine/BmpImage.h"
+#include "platform/files/RegularFile.h"
 
 namespace {
 
@@ -35,18 +34,6 @@ const FilterPair* filtersFor(const FilterPair (&table)[N], int mode) {
     return &table[mode];
 }
 
-// The file's bytes in one read into a buffer of the file's size: byte-wise reading into
-// a growing buffer made texture loading a large part of start-up and level loads.
-std::vector<unsigned char> readWholeFile(std::ifstream& file) {
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
-}
-
 }  // namespace
 
 Texture::Texture(const char* filePath, int mag, int min, int s, int t)
@@ -66,15 +53,16 @@ void Texture::load() {
         createObject();
         return;
     }
-    std::ifstream file(*path, std::ios::binary);
-    if (!file.is_open()) {
+    // What is not a regular file (a FIFO, a directory) counts as missing.
+    const FileContents file = readRegularFile(path->c_str(), maxFileBytes);
+    if (file.status == FileStatus::missing) {
         std::cerr << "Texturdateien konnten nicht geöffnet werden" << std::endl;
         createObject();
         return;
     }
-    const std::vector<unsigned char> bytes = readWholeFile(file);
-    file.close();
-    const std::optional<BmpImage> image = decodeBmp(bytes.data(), bytes.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes.data());
+    const std::optional<BmpImage> image =
+        file.status == FileStatus::ok ? decodeBmp(bytes, file.bytes.size()) : std::nullopt;
     createObject();
     if (!image) {
         std::cerr << "Texturdatei fehlerhaft: " << *path << std::endl;

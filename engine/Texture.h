@@ -4,7 +4,9 @@
 // setMipmapMode() change the GL object's filters without touching them. load() always
 // leaves a GL texture name: with the image and its mipmap chain when the file is
 // usable, without an image (an incomplete texture that can still be bound) when the
-// file is missing or refused, which is reported on standard error. The texture owns
+// file is missing or refused, which is reported on standard error. What is not a
+// regular file counts as missing; a file above 256 MiB is refused as a bad texture file
+// before anything is allocated for it. The texture owns
 // its GL name and deletes it when destroyed, in the context that made it
 // (GlContextTag); the level shares textures between its library and its models, so a
 // texture goes when its last user goes.
@@ -12,6 +14,7 @@
 
 #include <GL/glew.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +22,10 @@
 
 class Texture {
 public:
+    // 256 MiB: more than a 24-bit image of 8192 x 8192 pixels, twice the side of the
+    // largest texture a card of the game's time took; a larger file is no texture of ours.
+    static constexpr std::uint64_t maxFileBytes = 256u << 20;
+
     // path may be null: load() then reports a missing file name.
     Texture(const char* path, int magFilter, int minFilter, int wrapS, int wrapT);
     ~Texture();

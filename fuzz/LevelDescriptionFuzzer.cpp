@@ -1,7 +1,8 @@
 // Fuzzes the reading of a level description ("map.info") and of the start-screen
 // buttons, with the real physics world taking the floors, walls and cylinders it
 // describes. Each input is one map.info; the actors of the previous input are released
-// first, as a level load does.
+// first, as a level load does. Counts are taken as they come, 1e9 included: the readers
+// bound them by the sections the file holds, so every input costs what it holds.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,25 +14,21 @@
 #include "fuzz/support/ScratchFile.h"
 #include "level/DescriptionValues.h"
 #include "level/Level.h"
+#include "platform/windows/IniDocument.h"
 
 namespace {
-
-// A count is a loop bound that the description trusts: 99999 floors are 600 000 file
-// reads, which only make the run slow without reaching new code, so inputs with larger
-// counts are passed over.
-constexpr int maxCount = 64;
 
 void check(bool condition) {
     if (!condition)
         std::abort();
 }
 
-bool countsAreSmall(const std::string& file) {
-    for (const char* section : {"Boeden", "Mauern", "Cylinder", "Artefakte"}) {
-        if (readCount(file, section, "Anzahl") > maxCount)
-            return false;
-    }
-    return true;
+// What one count may read: the count itself, at most 16 above the sections present.
+void checkBounded(std::size_t read, const IniDocument& description, const char* countSection,
+                  const char* prefix) {
+    const int count = readCount(description, countSection, "Anzahl");
+    const int sections = numberedSectionCount(description, prefix);
+    check(read == std::size_t(std::clamp(count, 0, sections + missingSectionAllowance)));
 }
 
 ScratchFile mapInfo(".info");
@@ -48,16 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Level level;
     const std::string& file =
         mapInfo.write(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!countsAreSmall(file))
-        return 0;
 
     level.removeAllActors();
     level.readFloors(file.c_str());
     level.readLevelInfo(file);
     level.readStartButtons(file);
 
-    const int floors = readCount(file, "Boeden", "Anzahl");
-    check(level.floorPositions && level.floorPositions->size() == std::size_t(std::max(floors, 0)));
+    const IniDocument description = IniDocument::read(file.c_str());
+    check(level.floorPositions != nullptr);
+    checkBounded(level.floorPositions->size(), description, "Boeden", "Boden");
+    checkBounded(std::size_t(std::max(level.wallCount, 0)), description, "Mauern", "Mauer");
     check(level.artefacts.size() == std::size_t(std::max(level.artefactCount, 0)));
+    if (!readDescriptionText(description, "Artefakte", "Anzahl").empty())
+        checkBounded(level.artefacts.size(), description, "Artefakte", "Artefakt");
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "level/DescriptionValues.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include "platform/windows/Ini.h"
 
@@ -54,11 +56,10 @@ std::size_t decimalPrefixEnd(const std::string& text) {
 
 }  // namespace
 
-std::string readDescriptionText(const std::string& file, const std::string& section,
+std::string readDescriptionText(const IniDocument& description, const std::string& section,
                                 const std::string& key) {
     char buffer[valueBufferSize];
-    GetPrivateProfileStringA(section.c_str(), key.c_str(), "0", buffer, valueBufferSize,
-                             file.c_str());
+    copyIniValue(description, section.c_str(), key.c_str(), "0", buffer, valueBufferSize);
     return buffer;
 }
 
@@ -89,16 +90,18 @@ int parseCount(const std::string& text) {
     return static_cast<int>(value);
 }
 
-int readInteger(const std::string& file, const std::string& section, const std::string& key) {
-    return parseInteger(readDescriptionText(file, section, key));
+int readInteger(const IniDocument& description, const std::string& section,
+                const std::string& key) {
+    return parseInteger(readDescriptionText(description, section, key));
 }
 
-double readDecimal(const std::string& file, const std::string& section, const std::string& key) {
-    return parseDecimal(readDescriptionText(file, section, key));
+double readDecimal(const IniDocument& description, const std::string& section,
+                   const std::string& key) {
+    return parseDecimal(readDescriptionText(description, section, key));
 }
 
-int readCount(const std::string& file, const std::string& section, const std::string& key) {
-    return parseCount(readDescriptionText(file, section, key));
+int readCount(const IniDocument& description, const std::string& section, const std::string& key) {
+    return parseCount(readDescriptionText(description, section, key));
 }
 
 std::string numberedSection(const std::string& prefix, int number) {
@@ -107,22 +110,64 @@ std::string numberedSection(const std::string& prefix, int number) {
 
 namespace {
 
-DescriptionPoint readPoint(const std::string& file, const std::string& section, const char* xKey,
-                           const char* yKey, const char* zKey) {
-    return {static_cast<float>(readDecimal(file, section, xKey)),
-            static_cast<float>(readDecimal(file, section, yKey)),
-            static_cast<float>(readDecimal(file, section, zKey))};
+bool sameLetters(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+}
+
+// Whether name is prefix followed by a number from 1 to the largest int, written as
+// numberedSection writes it: digits only, no leading zero.
+bool isNumberedSection(std::string_view name, const std::string& prefix) {
+    if (name.size() <= prefix.size() ||
+        !std::equal(prefix.begin(), prefix.end(), name.begin(), sameLetters)) {
+        return false;
+    }
+    const std::string_view number = name.substr(prefix.size());
+    const std::string largest = std::to_string(std::numeric_limits<int>::max());
+    const bool digitsOnly = std::all_of(number.begin(), number.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+    if (!digitsOnly || number.front() == '0' || number.size() > largest.size())
+        return false;
+    return number.size() < largest.size() || number <= largest;
 }
 
 }  // namespace
 
-BoxEntry readBoxEntry(const std::string& file, const std::string& section) {
-    return {readPoint(file, section, "sizeX", "sizeY", "sizeZ"),
-            readPoint(file, section, "posX", "posY", "posZ")};
+int numberedSectionCount(const IniDocument& description, const std::string& prefix) {
+    int count = 0;
+    for (const std::string_view name : description.sectionNames()) {
+        if (isNumberedSection(name, prefix))
+            ++count;
+    }
+    return count;
 }
 
-CylinderEntry readCylinderEntry(const std::string& file, const std::string& section) {
-    return {static_cast<float>(readDecimal(file, section, "radius")),
-            static_cast<float>(readDecimal(file, section, "height")),
-            readPoint(file, section, "posX", "posY", "posZ")};
+int boundCount(int count, const IniDocument& description, const std::string& prefix) {
+    if (count <= 0)
+        return count;
+    // A description of at most 8 MiB holds far fewer sections than would overflow here.
+    return std::min(count, numberedSectionCount(description, prefix) + missingSectionAllowance);
+}
+
+namespace {
+
+DescriptionPoint readPoint(const IniDocument& description, const std::string& section,
+                           const char* xKey, const char* yKey, const char* zKey) {
+    return {static_cast<float>(readDecimal(description, section, xKey)),
+            static_cast<float>(readDecimal(description, section, yKey)),
+            static_cast<float>(readDecimal(description, section, zKey))};
+}
+
+}  // namespace
+
+BoxEntry readBoxEntry(const IniDocument& description, const std::string& section) {
+    return {readPoint(description, section, "sizeX", "sizeY", "sizeZ"),
+            readPoint(description, section, "posX", "posY", "posZ")};
+}
+
+CylinderEntry readCylinderEntry(const IniDocument& description, const std::string& section) {
+    return {static_cast<float>(readDecimal(description, section, "radius")),
+            static_cast<float>(readDecimal(description, section, "height")),
+            readPoint(description, section, "posX", "posY", "posZ")};
 }

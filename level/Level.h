@@ -24,6 +24,7 @@
 #include "engine/RenderSettings.h"
 #include "platform/fbx_kit/KFbxVector4.h"
 
+class IniDocument;
 class NxActor;
 class Texture;
 
@@ -66,16 +67,23 @@ public:
     bool reachedExit();
     void tiltBoard(double dX, double dZ);
 
-    // Level description files.
+    // Level description files. A reader given a path reads the file once; the loads
+    // read each description once and hand it to all of its readers.
     void readFloors(const char* file);
+    void readFloors(const IniDocument& description);
     void readWalls(const char* file);
+    void readWalls(const IniDocument& description);
     void readCylinders(const char* file);
+    void readCylinders(const IniDocument& description);
     void readLevelInfo(std::string file);
+    void readLevelInfo(const IniDocument& description);
     void readStartButtons(std::string file);
+    void readStartButtons(const IniDocument& description);
 
     // Texture library and model texturing.
     void loadTextures(std::string dir);
     void assignTextures(std::string infoFile, Model* model);
+    void assignTextures(const IniDocument& info, Model* model);
     void setTextureFilter(int mode, bool mipmapped);
 
     // Loading.

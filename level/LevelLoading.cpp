@@ -7,6 +7,7 @@
 #include "engine/FbxImport.h"
 #include "level/BallStart.h"
 #include "level/Level.h"
+#include "platform/windows/IniDocument.h"
 
 namespace {
 
@@ -35,7 +36,9 @@ void Level::load() {
     gateShrinkLift = 0.5;
 
     const std::string dir = "./models/" + levelName;
-    readFloors((dir + "/map.info").c_str());
+    // The board's description serves the floors, its texturing and the rest: read once.
+    const IniDocument mapInfo = IniDocument::read((dir + "/map.info").c_str());
+    readFloors(mapInfo);
     loadTextures(dir + "/texture/");
 
     std::cout << "loading sphere ..." << std::endl;
@@ -43,9 +46,10 @@ void Level::load() {
     sphereModel.blendAllowed = true;
     createSphere(ballStart, ballSize, nullptr, "Sphere");
 
-    loadTexturedModel(*this, mapModel, dir + "/", "map");
+    mapModel = loadFbx(dir + "/map.fbx");
+    assignTextures(mapInfo, &mapModel);
     artefactModel = loadFbx("./models/artefakt.fbx");
-    readLevelInfo(dir + "/map.info");
+    readLevelInfo(mapInfo);
     artefactModel.blendAllowed = true;
 
     // The artefact's number names its actor; the rules build the name back from w.
@@ -90,6 +94,8 @@ void Level::load() {
 
 void Level::loadStartScreen() {
     loadTextures("./models/texture/");
-    loadTexturedModel(*this, startModel, "./models/", "start");
-    readStartButtons("./models/start.info");
+    startModel = loadFbx("./models/start.fbx");
+    const IniDocument startInfo = IniDocument::read("./models/start.info");
+    assignTextures(startInfo, &startModel);
+    readStartButtons(startInfo);
 }

@@ -28,10 +28,9 @@ std::vector<std::string> listTextureFiles(const std::string& dir) {
     return files;
 }
 
-std::string readTextureName(const std::string& infoFile, int groupNumber) {
+std::string readTextureName(const IniDocument& info, int groupNumber) {
     char buffer[textureNameBufferSize];
     const std::string key = "Texturdatei" + std::to_string(groupNumber);
-    GetPrivateProfileStringA("Texturierung", key.c_str(), "", buffer, textureNameBufferSize,
-                             infoFile.c_str());
+    copyIniValue(info, "Texturierung", key.c_str(), "", buffer, textureNameBufferSize);
     return buffer;
 }

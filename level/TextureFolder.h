@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/windows/IniDocument.h"
+
 // The bare names of the folder's files, in listing order; none when the folder cannot
 // be listed. dir ends in "/".
 std::vector<std::string> listTextureFiles(const std::string& dir);
 
-std::string readTextureName(const std::string& infoFile, int groupNumber);
+std::string readTextureName(const IniDocument& info, int groupNumber);

@@ -20,8 +20,12 @@ void Level::loadTextures(std::string dir) {
 }
 
 void Level::assignTextures(std::string infoFile, Model* model) {
+    assignTextures(IniDocument::read(infoFile.c_str()), model);
+}
+
+void Level::assignTextures(const IniDocument& info, Model* model) {
     for (int group = 1; group <= model->groupCount; ++group) {
-        const std::string name = readTextureName(infoFile, group);
+        const std::string name = readTextureName(info, group);
         if (name.empty())
             continue;
         const auto entry = textures.find(name);

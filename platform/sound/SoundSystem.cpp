@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include "platform/files/RegularFile.h"
 #include "platform/sound/AudioDevice.h"
 
 namespace {
@@ -50,6 +51,9 @@ FMOD_RESULT System::createSound(const char* name, FMOD_MODE mode, FMOD_CREATESOU
         return result;
     if (!name)
         return FMOD_ERR_INVALID_PARAM;
+    // SDL opens the file itself and would wait for a writer on a FIFO.
+    if (!isRegularFile(name))
+        return FMOD_ERR_FILE_NOTFOUND;
     SDL_RWops* file = SDL_RWFromFile(name, "rb");
     if (!file)
         return FMOD_ERR_FILE_NOTFOUND;

@@ -6,7 +6,8 @@
 //    one "sound off" line on standard error and returns FMOD_ERR_OUTPUT_INIT; the system
 //    stays usable and every later call returns FMOD_ERR_OUTPUT_INIT without sounding.
 //  - createSound loads a whole WAV or MP3 file into memory, mixed in software. A file
-//    that is missing or cannot be decoded gives a null sound and an error result.
+//    that is missing, not a regular file (a FIFO, a directory) or cannot be decoded
+//    gives a null sound and an error result.
 //  - Sound::setMode with FMOD_LOOP_NORMAL makes later plays of the sound repeat
 //    without end; FMOD_LOOP_OFF plays it once.
 //  - playSound starts the sound at once. FMOD_CHANNEL_FREE takes a free channel beside

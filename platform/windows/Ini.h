@@ -12,10 +12,17 @@
 //  - lines starting with ';' are comments; there are no inline comments, so
 //    "a=1 ; x" gives "1 ; x", as on Windows.
 // Differences from Windows: a null section or key (listing all names) is not
-// supported and gives the default; the file is read anew on every call.
+// supported and gives the default; the file is read anew on every call; what is not a
+// regular file, or is larger than IniDocument::maxFileBytes, counts as missing.
+// A reader that asks for many keys of one file reads it once into an IniDocument and
+// asks it through copyIniValue, which follows the same rules.
 #pragma once
 
+#include "platform/windows/IniDocument.h"
 #include "platform/windows/WinTypes.h"
 
 DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
                                char* buffer, DWORD size, const char* fileName);
+
+DWORD copyIniValue(const IniDocument& document, const char* section, const char* key,
+                   const char* defaultValue, char* buffer, DWORD size);

@@ -68,6 +68,19 @@ Anzahl=3
 X=1e39
 INFO
 }
+# Files that open but are no regular files, and files too large for what they claim to be.
+fifo() { rm -rf "$1" && mkfifo "$1"; }
+sparse_64g() { truncate -s 64G "$1"; }  # sparse: no disk cost
+# A real 32-bit BMP (4 bytes a pixel, 64 x 64) in place of the 24-bit texture.
+bmp_32bit() {
+  local le32='\x00\x40\x00\x00'  # 64
+  { printf 'BM\x36\x40\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00'
+    printf "$le32$le32"'\x01\x00\x20\x00\x00\x00\x00\x00\x00\x40\x00\x00'
+    printf '\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
+    head -c 16384 /dev/zero | tr '\0' '\200'; } >"$1"
+}
+# The floor count of map.info set to a number far beyond its sections.
+floor_count_1e9() { sed -i '/^\[Boeden\]/,/^\[/ s/^Anzahl=.*/Anzahl=1e9/' "$1"; }
 
 # --- the cases ------------------------------------------------------------------------
 # name | spoiling command | console lines that must appear ("out:" standard output,
@@ -87,12 +100,22 @@ cases=(
   "BMP with a lying header|lying_bmp_header models/level1/texture/wiese.bmp|err:Texturdatei fehlerhaft: ./models/level1/texture/wiese.bmp"
   "map.info with garbage values|garbage_map_info models/level1/map.info|out:new actor: GroundPlane2|out:radius: -3|out:height: 99999|out:new actor: Artefakt2"
   "shader that does not compile|shader_syntax_error Shader/ShadowMapping.frag|err:Shader couldn't load: "
+  "map.info is a FIFO|fifo models/level1/map.info|out: LOADING LEVEL: level1|out:new actor: Sphere|out:new actor: Ausgang"
+  "start.info is a FIFO|fifo models/start.info|out:loading fbx-file: ./models/start.fbx|out: LOADING LEVEL: level1"
+  "config.ini is a FIFO|fifo config.ini|out:Gamemode: 1280x800:32@60"
+  "texture file is a FIFO|fifo models/level1/texture/wiese.bmp|err:Texturdateien konnten nicht geöffnet werden"
+  "directory named like a texture|mkdir models/level1/texture/ordner.bmp|out:./models/level1/texture/|out:new actor: Ausgang"
+  "sparse 64 GB level texture|sparse_64g models/level1/texture/riesig.bmp|err:Texturdatei fehlerhaft: ./models/level1/texture/riesig.bmp"
+  "sparse 64 GB start-screen texture|sparse_64g models/texture/riesig.bmp|err:Texturdatei fehlerhaft: ./models/texture/riesig.bmp|out: LOADING LEVEL: level1"
+  "floor count 1e9 in map.info|floor_count_1e9 models/level1/map.info|out:new actor: GroundPlane1|out:new actor: Ausgang"
+  "32-bit texture|bmp_32bit models/level1/texture/wiese.bmp|err:Texturdatei fehlerhaft: ./models/level1/texture/wiese.bmp"
 )
 
 # --- playing one case -----------------------------------------------------------------
 # An integer of start.info as the game reads it: the first 5 characters, 0 when missing.
 start_value() {
   local text
+  [ -f models/start.info ] || { echo 0; return; }  # not a regular file: the game reads zeros
   text=$(sed -n "s/^[[:space:]]*$1[[:space:]]*=[[:space:]]*//p" models/start.info 2>/dev/null |
     head -n 1 | cut -c1-5)
   [[ $text =~ ^[[:space:]]*([+-]?[0-9]+) ]] && echo $((10#${BASH_REMATCH[1]#+})) || echo 0

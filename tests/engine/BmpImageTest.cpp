@@ -120,6 +120,20 @@ TEST(BmpImage, RefusesFilesItCannotReadWithinTheirBytes) {
     }
 }
 
+// Only 24 bits a pixel are triples; any other bit count (a 32-bit file with its four
+// bytes a pixel and enough of them) is refused instead of drawn garbled.
+TEST(BmpImage, RefusesEveryBitCountButTwentyFour) {
+    for (const unsigned bits : {0u, 1u, 4u, 8u, 16u, 32u, 48u, 64u, 24u + 256u}) {
+        SCOPED_TRACE(bits);
+        auto bytes = bmpBytes(4, 2, std::vector<Rgb>(8, white));
+        bytes.resize(54 + 4 * 2 * 8);  // room for the pixels at any of these depths
+        bytes[28] = bits & 0xff;
+        bytes[29] = bits >> 8;
+        const GuardedBytes guarded(bytes);
+        EXPECT_FALSE(decodeBmp(guarded.start, guarded.size));
+    }
+}
+
 TEST(BmpImage, ReadsAFileThatEndsRightAfterItsLastPixel) {
     const auto image = bmpBytes(4, 1, {red, green, blue, white});
     const GuardedBytes guarded(image);  // 54 + 12 bytes, no padding

@@ -2,6 +2,8 @@
 // broken ones are reported on standard error with the GL's log and the game goes on.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -137,6 +139,21 @@ TEST(ReadTextFile, KeepsEveryLineWithItsBreak) {
         EXPECT_EQ(readTextFile(files.write("text", c.contents).c_str()), c.text) << c.name;
     }
     EXPECT_EQ(readTextFile((testing::TempDir() + "no_such_file.txt").c_str()), "");
+}
+
+// A shader path that names no regular file, or a file far larger than any shader, reads
+// as empty text at once: a FIFO without a writer must not block the start-up.
+TEST(ReadTextFile, WhatIsNotARegularShaderFileReadsAsEmpty) {
+    TempFiles files;
+    const std::string process = std::to_string(getpid());  // suites run side by side
+    const std::string fifo = files.write("fifo_" + process, "");
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = files.write("huge_" + process, "void main() {}\n");
+    ASSERT_EQ(truncate(huge.c_str(), (1 << 20) + 1), 0);
+    EXPECT_EQ(readTextFile(fifo.c_str()), "");
+    EXPECT_EQ(readTextFile(huge.c_str()), "");
+    EXPECT_EQ(readTextFile(testing::TempDir().c_str()), "");  // a directory
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // failure ending (a GL name without an image), the filter tables and the release.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -158,6 +161,55 @@ TEST_F(TextureGl, FailuresLeaveANameWithoutAnImageAndOneLineOnStandardError) {
         EXPECT_EQ(output.err, "Texturdatei fehlerhaft: " + path + "\n");
         EXPECT_EQ(levelWidth(0), 0);
     }
+    EXPECT_TRUE(gltest::takeGlErrors().empty());
+}
+
+// What opens but is no texture file: a FIFO without a writer and a directory count as
+// missing, at once; a file above the bound (a good bitmap followed by a sparse tail, or
+// a sparse 64 GB file) and a 32-bit bitmap are refused as bad files, without the
+// allocation for the whole file.
+TEST_F(TextureGl, FilesThatAreNoTexturesAreRefusedWithoutBlockingOrAllocating) {
+    const std::string base = fileWith({}) + "." + std::to_string(getpid());
+    const auto scratch = [this, &base](const std::string& suffix,
+                                       const std::vector<unsigned char>& bytes) {
+        const std::string path = base + suffix;
+        gltest::writeFile(path, bytes);
+        written.push_back(path);
+        return path;
+    };
+    const std::string fifo = base + ".fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    written.push_back(fifo);
+    const std::string folder = base + ".folder";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string overBound =
+        scratch(".over", gltest::bmpBytes(4, 2, std::vector<Rgb>(8, Rgb{})));
+    ASSERT_EQ(truncate(overBound.c_str(), Texture::maxFileBytes + 1), 0);
+    const std::string sparse64G = scratch(".64G", {});
+    ASSERT_EQ(truncate(sparse64G.c_str(), std::uint64_t{64} << 30), 0);
+    auto bytes32 = gltest::bmpBytes(4, 2, std::vector<Rgb>(8, Rgb{}));
+    bytes32[28] = 32;
+    bytes32.resize(54 + 4 * 2 * 4);
+    const std::string thirtyTwoBits = scratch(".32", bytes32);
+
+    const std::string cannotOpen = "Texturdateien konnten nicht geöffnet werden\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, cannotOpen},
+        {folder, cannotOpen},
+        {overBound, "Texturdatei fehlerhaft: " + overBound + "\n"},
+        {sparse64G, "Texturdatei fehlerhaft: " + sparse64G + "\n"},
+        {thirtyTwoBits, "Texturdatei fehlerhaft: " + thirtyTwoBits + "\n"},
+    };
+    for (const auto& [path, error] : cases) {
+        SCOPED_TRACE(path);
+        Texture texture(path.c_str(), GL_LINEAR, GL_LINEAR, GL_REPEAT, GL_REPEAT);
+        const Output output = loadCapturing(texture);
+        EXPECT_EQ(output.out, "");
+        EXPECT_EQ(output.err, error);
+        ASSERT_NE(texture.id, 0u);
+        EXPECT_EQ(levelWidth(0), 0);
+    }
+    rmdir(folder.c_str());
     EXPECT_TRUE(gltest::takeGlErrors().empty());
 }
 

@@ -9,6 +9,10 @@
 
 namespace {
 
+IniDocument readDescription(const fs::path& path, const std::string& text) {
+    return IniDocument::read(writeFile(path, text).c_str());
+}
+
 struct Reading {
     const char* text;
     int integer;
@@ -39,12 +43,12 @@ TEST(DescriptionValues, CountBeyondIntSaturatesInsteadOfOverflowing) {
 }
 
 TEST(DescriptionValues, ValuesKeepTheirFirstFiveCharacters) {
-    const std::string file = writeFile(freshFolder("cut") / "map.info",
-                                       "[Werte]\n"
-                                       "a=123.45\n"
-                                       "b=100000\n"
-                                       "c=-12.75\n"
-                                       "d=1.5e10\n");
+    const IniDocument file = readDescription(freshFolder("cut") / "map.info",
+                                             "[Werte]\n"
+                                             "a=123.45\n"
+                                             "b=100000\n"
+                                             "c=-12.75\n"
+                                             "d=1.5e10\n");
     EXPECT_EQ(readDescriptionText(file, "Werte", "a"), "123.4");
     EXPECT_DOUBLE_EQ(readDecimal(file, "Werte", "a"), 123.4);
     EXPECT_EQ(readInteger(file, "Werte", "b"), 10000);
@@ -53,10 +57,12 @@ TEST(DescriptionValues, ValuesKeepTheirFirstFiveCharacters) {
 }
 
 TEST(DescriptionValues, MissingFileSectionOrKeyReadsAsZero) {
-    const std::string file = writeFile(freshFolder("missing") / "map.info", "[Boeden]\nAnzahl=2\n");
+    const fs::path path = freshFolder("missing") / "map.info";
+    const IniDocument file = readDescription(path, "[Boeden]\nAnzahl=2\n");
     EXPECT_EQ(readDescriptionText(file, "Boeden", "Fehlt"), "0");
     EXPECT_EQ(readDescriptionText(file, "Fehlt", "Anzahl"), "0");
-    EXPECT_EQ(readDescriptionText(file + ".nicht", "Boeden", "Anzahl"), "0");
+    const IniDocument missing = IniDocument::read((path.string() + ".nicht").c_str());
+    EXPECT_EQ(readDescriptionText(missing, "Boeden", "Anzahl"), "0");
     EXPECT_EQ(readCount(file, "Boeden", "Anzahl"), 2);
 }
 
@@ -65,13 +71,46 @@ TEST(DescriptionValues, NumberedSectionsHaveNoLeadingZeros) {
     EXPECT_EQ(numberedSection("Artefakt", 10), "Artefakt10");
 }
 
+// Only the sections a count could reach are counted: the prefix (letter case aside) and
+// a number from 1 up spelled as numberedSection spells it, each name once.
+TEST(DescriptionValues, NumberedSectionCountIsWhatACountCanReach) {
+    const IniDocument file =
+        readDescription(freshFolder("numbered") / "map.info",
+                        "[Boden1]\n[boden2]\n[BODEN2]\n[Boden7]\n[Boden2147483647]\n"
+                        "[Boden01]\n[Boden0]\n[Boden-3]\n[Boden2147483648]\n[Boden]\n"
+                        "[Boden 4]\n[Boden4x]\n[Bodenx]\n[Boeden]\n[Mauer1]\n");
+    EXPECT_EQ(numberedSectionCount(file, "Boden"), 4);
+    EXPECT_EQ(numberedSectionCount(file, "Mauer"), 1);
+    EXPECT_EQ(numberedSectionCount(file, "Artefakt"), 0);
+}
+
+// A count reads at most 16 sections more than the file holds under its prefix; within
+// that it is taken as written, and a count of 0 or below stays as it is.
+TEST(DescriptionValues, ACountIsBoundedByTheSectionsPresentPlusSixteen) {
+    const IniDocument twoFloors = readDescription(freshFolder("bounded") / "map.info",
+                                                  "[Boden1]\nposX=1\n[Boden3]\nposX=3\n");
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        int count;
+        int bounded;
+    } cases[] = {{1, 1},      {3, 3},     {17, 17}, {18, 18}, {19, 18},
+                 {99999, 18}, {most, 18}, {0, 0},   {-1, -1}, {least, least}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(boundCount(c.count, twoFloors, "Boden"), c.bounded);
+    }
+    EXPECT_EQ(missingSectionAllowance, 16);
+    EXPECT_EQ(boundCount(1000000000, twoFloors, "Mauer"), 16);
+}
+
 TEST(DescriptionValues, BoxAndCylinderEntriesReadEveryKeyAsDecimal) {
-    const std::string file = writeFile(freshFolder("entries") / "map.info",
-                                       "[Boden1]\n"
-                                       "sizeX=10.5\nsizeY=0.25\nsizeZ=8\n"
-                                       "posX=-3.5\nposY=1\nposZ=123.456\n"
-                                       "[Cylinder1]\n"
-                                       "radius=1.8\nheight=5\nposX=2\nposY=0.5\n");
+    const IniDocument file = readDescription(freshFolder("entries") / "map.info",
+                                             "[Boden1]\n"
+                                             "sizeX=10.5\nsizeY=0.25\nsizeZ=8\n"
+                                             "posX=-3.5\nposY=1\nposZ=123.456\n"
+                                             "[Cylinder1]\n"
+                                             "radius=1.8\nheight=5\nposX=2\nposY=0.5\n");
     const BoxEntry box = readBoxEntry(file, "Boden1");
     EXPECT_FLOAT_EQ(box.size.x, 10.5f);
     EXPECT_FLOAT_EQ(box.size.y, 0.25f);

@@ -2,6 +2,8 @@
 // buttons of "start.info".
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <sstream>
 
@@ -20,6 +22,19 @@ struct DescriptionCase {
     std::vector<std::array<double, 3>> artefacts;
     std::string cylinderLines;
 };
+
+// Reads the description into the level over a scene holding only the fall trigger;
+// gives what the readers wrote on standard output.
+std::string readIntoEmptyScene(Level& level, const std::string& file) {
+    clearScene(level);
+    testing::internal::CaptureStdout();
+    level.readFloors(file.c_str());
+    level.readLevelInfo(file);
+    return testing::internal::GetCapturedStdout();
+}
+
+// In place of a description's text: map.info is a FIFO without a writer.
+const char* const aFifo = "(a FIFO)";
 
 const DescriptionCase descriptionCases[] = {
     {"no file", nullptr, {}, {}, 0, 0, {}, "0\n"},
@@ -65,6 +80,7 @@ const DescriptionCase descriptionCases[] = {
      -1,
      {},
      "0\n"},
+    {"a description that is not a regular file reads as missing", aFifo, {}, {}, 0, 0, {}, "0\n"},
     {"empty artefact count gives none",
      "[Artefakte]\nAnzahl=\n[Artefakt1]\nX=1\n",
      {},
@@ -81,15 +97,14 @@ TEST_P(LevelDescription, ReadsActorsAndFields) {
     const DescriptionCase& c = GetParam();
     const fs::path folder = freshFolder("description");
     const std::string file = (folder / "map.info").string();
-    if (c.mapInfo)
+    if (c.mapInfo == aFifo) {
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);  // no writer: a blocking read would hang
+    } else if (c.mapInfo) {
         writeFile(file, c.mapInfo);
+    }
 
     Level level;
-    clearScene(level);
-    testing::internal::CaptureStdout();
-    level.readFloors(file.c_str());
-    level.readLevelInfo(file);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string output = readIntoEmptyScene(level, file);
 
     std::vector<std::string> expectedActors = {"Absturz"};
     expectedActors.insert(expectedActors.end(), c.actors.begin(), c.actors.end());
@@ -139,11 +154,7 @@ TEST(LevelDescriptionActors, BoxesAndCapsulesStandWhereTheFileSays) {
                                        "[Cylinder]\nAnzahl=1\n"
                                        "[Cylinder1]\nradius=1\nheight=3\nposX=-7\nposZ=8\n");
     Level level;
-    clearScene(level);
-    testing::internal::CaptureStdout();
-    level.readFloors(file.c_str());
-    level.readLevelInfo(file);
-    testing::internal::GetCapturedStdout();
+    readIntoEmptyScene(level, file);
 
     const std::pair<const char*, std::array<float, 3>> places[] = {
         {"GroundPlane1", {1.5f, -1.0f, 2.0f}}, {"Mauer1", {4, 5, 6}}, {"Cylinder1", {-7, 0, 8}}};
@@ -155,6 +166,45 @@ TEST(LevelDescriptionActors, BoxesAndCapsulesStandWhereTheFileSays) {
         EXPECT_FLOAT_EQ(p.z, expected[2]);
         EXPECT_EQ(level.findActor(name)->getGroup(), 0);
     }
+}
+
+// Counts far beyond the sections present (1e9, 99999, 9e99) read the sections present and
+// 16 more with their defaults, at once: zero-sized floors and walls at the origin, capsules
+// the physics world refuses (their lines are still printed), artefacts at the origin.
+TEST(LevelDescriptionCounts, ACountFarAboveTheSectionsReadsSixteenPastThem) {
+    const std::string file = writeFile(freshFolder("huge_counts") / "map.info",
+                                       "[Boeden]\nAnzahl=1e9\n[Boden1]\nposX=1\n[Boden2]\nposX=2\n"
+                                       "[Mauern]\nAnzahl=99999\n"
+                                       "[Cylinder]\nAnzahl=9e99\n[Cylinder1]\nradius=1\nheight=2\n"
+                                       "[Artefakte]\nAnzahl=1e9\n[Artefakt1]\nX=5\n");
+    Level level;
+    const std::string output = readIntoEmptyScene(level, file);
+
+    ASSERT_EQ(level.floorPositions->size(), 18u);
+    EXPECT_EQ((*level.floorPositions)[1], (std::array<float, 3>{2, 0, 0}));
+    EXPECT_EQ((*level.floorPositions)[17], (std::array<float, 3>{0, 0, 0}));
+    EXPECT_EQ(level.wallCount, 16);
+    EXPECT_EQ(level.artefactCount, 17);
+    ASSERT_EQ(level.artefacts.size(), 17u);
+    EXPECT_EQ(level.artefacts.front()[0], 5.0);
+    EXPECT_EQ(level.artefacts.back()[0], 0.0);
+
+    std::vector<std::string> expectedActors = {"Absturz"};
+    for (int i = 1; i <= 18; ++i)
+        expectedActors.push_back("GroundPlane" + std::to_string(i));
+    for (int i = 1; i <= 16; ++i)
+        expectedActors.push_back("Mauer" + std::to_string(i));
+    expectedActors.push_back("Cylinder1");
+    EXPECT_EQ(actorNames(), expectedActors);
+    EXPECT_NE(output.find("Mauer16\n17\nradius: 1\nheight: 2\nnew actor: Cylinder1\nradius: 0\n"),
+              std::string::npos)
+        << "the count printed is the one read";
+    std::size_t radiusLines = 0;
+    for (std::size_t at = output.find("radius: "); at != std::string::npos;
+         at = output.find("radius: ", at + 1)) {
+        ++radiusLines;
+    }
+    EXPECT_EQ(radiusLines, 17u);
 }
 
 TEST(LevelDescriptionPoints, IntegerPointsAndLengthsDecimalArtefacts) {

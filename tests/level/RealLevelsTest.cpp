@@ -46,7 +46,8 @@ protected:
 };
 
 // The actors the level's description asks for, in the order a load creates them.
-std::vector<std::string> expectedActors(const std::string& mapInfo) {
+std::vector<std::string> expectedActors(const std::string& mapInfoPath) {
+    const IniDocument mapInfo = IniDocument::read(mapInfoPath.c_str());
     std::vector<std::string> names = {"Absturz"};
     const auto add = [&names](const std::string& prefix, int first, int count) {
         for (int i = 0; i < count; ++i)

@@ -25,7 +25,7 @@ TEST(TextureFolder, MissingFolderListsNothing) {
 
 TEST(TextureFolder, TextureNamesByGroupNumber) {
     const std::string longName(60, 'n');
-    const std::string file = writeFile(freshFolder("names") / "model.info",
+    const std::string path = writeFile(freshFolder("names") / "model.info",
                                        "[Allgemein]\nTexturdatei2=falsch.bmp\n"
                                        "[Texturierung]\n"
                                        "Texturdatei1=Holz.bmp\n"
@@ -33,11 +33,12 @@ TEST(TextureFolder, TextureNamesByGroupNumber) {
                                            longName +
                                            "\n"
                                            "Texturdatei4=\n");
+    const IniDocument file = IniDocument::read(path.c_str());
     EXPECT_EQ(readTextureName(file, 1), "Holz.bmp");
     EXPECT_EQ(readTextureName(file, 2), "");
     EXPECT_EQ(readTextureName(file, 3), std::string(49, 'n'));
     EXPECT_EQ(readTextureName(file, 4), "");
-    EXPECT_EQ(readTextureName(file + ".nicht", 1), "");
+    EXPECT_EQ(readTextureName(IniDocument::read((path + ".nicht").c_str()), 1), "");
 }
 
 }  // namespace

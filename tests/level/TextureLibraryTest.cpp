@@ -1,6 +1,7 @@
 // The level's texture library: folder scans, texturing models from ".info" files, and
 // switching the filters of every texture.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Bitmaps.h"
 #include "engine/Texture.h"
@@ -40,6 +41,33 @@ TEST(TextureLibrary, ScanMakesOneTexturePerFileAndWritesTheFolderLine) {
     EXPECT_NE(level.textures["a.bmp"]->id, 0u);
     EXPECT_EQ(output.find(folderPath(folder) + "\n"), 0u);
     EXPECT_EQ(output.find(folderPath(folder) + "\n", 1), std::string::npos);
+}
+
+// Entries that are no texture files: a directory named like a bitmap is passed over, and
+// a FIFO is listed but reads as a file that cannot be opened, at once; a sparse 64 GB
+// bitmap is refused as a bad file. The good file beside them loads.
+TEST(TextureLibrary, ScanPassesOverWhatIsNoTextureFileWithoutBlocking) {
+    const fs::path folder = freshFolder("library_hostile");
+    writeBitmap(folder / "a.bmp", 255, 0, 0);
+    fs::create_directory(folder / "d.bmp");
+    ASSERT_EQ(mkfifo((folder / "f.bmp").c_str(), 0600), 0);
+    writeFile(folder / "h.bmp", "");
+    fs::resize_file(folder / "h.bmp", std::uintmax_t{64} << 30);
+    Level level;
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    level.loadTextures(folderPath(folder));
+    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(level.textures.count("d.bmp"), 0u);
+    ASSERT_EQ(level.textures.size(), 3u);
+    EXPECT_NE(output.find("Textur geladen: " + folderPath(folder) + "a.bmp\n"), std::string::npos);
+    EXPECT_EQ(errors,
+              "Texturdateien konnten nicht geöffnet werden\n"
+              "Texturdatei fehlerhaft: " +
+                  folderPath(folder) + "h.bmp\n");
 }
 
 TEST(TextureLibrary, MissingFolderAddsNothingButWritesItsLine) {

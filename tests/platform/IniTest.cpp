@@ -1,10 +1,13 @@
 // Reading INI files the way the game's configuration and descriptions rely on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/windows/Ini.h"
 
@@ -38,6 +41,14 @@ protected:
                      DWORD size = 100, const char* file = nullptr) {
         char buffer[128] = "untouched";
         GetPrivateProfileStringA(section, key, fallback, buffer, size, file ? file : path.c_str());
+        return buffer;
+    }
+
+    // The same through a document read once.
+    std::string readOnce(const IniDocument& document, const char* section, const char* key,
+                         const char* fallback, DWORD size) {
+        char buffer[128] = "untouched";
+        copyIniValue(document, section, key, fallback, buffer, size);
         return buffer;
     }
 
@@ -75,13 +86,65 @@ TEST_F(IniFile, ReadsValuesByWindowsRules) {
         {"null default is empty", "Nowhere", "Key", nullptr, 100, ""},
         {"default's trailing blanks dropped", "Nowhere", "Key", "ab  ", 100, "ab"},
     };
+    const IniDocument document = IniDocument::read(path.c_str());
     for (const auto& c : cases) {
         EXPECT_EQ(read(c.section, c.key, c.fallback, c.size), c.expected) << c.name;
+        EXPECT_EQ(readOnce(document, c.section, c.key, c.fallback, c.size), c.expected) << c.name;
     }
 }
 
 TEST_F(IniFile, MissingFileGivesDefault) {
     EXPECT_EQ(read("Gaming_Window", "Width", "1280", 100, "/nonexistent/config.ini"), "1280");
+}
+
+// A config.ini or .info that opens but is no regular file, or is too large for any real
+// description, reads as missing, at once: a FIFO without a writer must not block.
+TEST_F(IniFile, WhatIsNotARegularFileOrTooLargeReadsAsMissing) {
+    const std::string fifo = path + ".fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = path + ".folder";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string large = path + ".large";
+    std::ofstream(large) << "[Gaming_Window]\nWidth=1024\n";
+    const std::string atBound = path + ".atbound";
+    std::ofstream(atBound) << "[Gaming_Window]\nWidth=1024\n";
+    ASSERT_EQ(truncate(large.c_str(), IniDocument::maxFileBytes + 1), 0);  // sparse
+    ASSERT_EQ(truncate(atBound.c_str(), IniDocument::maxFileBytes), 0);
+
+    EXPECT_EQ(read("Gaming_Window", "Width", "1280", 100, fifo.c_str()), "1280");
+    EXPECT_EQ(read("Gaming_Window", "Width", "1280", 100, folder.c_str()), "1280");
+    EXPECT_EQ(read("Gaming_Window", "Width", "1280", 100, large.c_str()), "1280");
+    EXPECT_EQ(read("Gaming_Window", "Width", "1280", 100, atBound.c_str()), "1024");
+    for (const std::string& file : {fifo, large, atBound})
+        std::remove(file.c_str());
+    rmdir(folder.c_str());
+}
+
+// The document indexes the first section of each name; sections that share a name in
+// other letter case are one section, and a header without ']' names the rest of its line.
+TEST(IniDocument, IndexesTheFirstSectionOfEachName) {
+    const IniDocument document(
+        "top=1\r\n"
+        "[B]\r\nk=b1\r\n[b]\nlater=b\n"
+        "  [ a ]  \nk=a1\n;[c]\nk=a2\n"
+        "[b]\nk=b2\nonly=second\n"
+        "[unclosed\nk=u\n"
+        "[]\nk=empty\n");
+    EXPECT_EQ(document.find("a", "k"), "a1");
+    EXPECT_EQ(document.find("b", "K"), "b1");
+    EXPECT_EQ(document.find("B", "only"), std::nullopt);
+    EXPECT_EQ(document.find("B", "later"), std::nullopt);  // the repeat right after the first
+    EXPECT_EQ(document.find("unclosed", "k"), "u");
+    EXPECT_EQ(document.find("", "k"), "empty");
+    EXPECT_EQ(document.find("c", "k"), std::nullopt);
+    EXPECT_EQ(document.find("", "top"), std::nullopt);  // a key before any section is in none
+    std::vector<std::string_view> names = document.sectionNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string_view>{"", "B", "a", "unclosed"}));
+
+    const IniDocument copied = IniDocument(document);  // the index survives a copy
+    EXPECT_EQ(copied.find("a", "k"), "a1");
+    EXPECT_EQ(IniDocument().find("a", "k"), std::nullopt);
 }
 
 TEST_F(IniFile, ReturnsCopiedLengthAndLeavesZeroSizeBufferAlone) {

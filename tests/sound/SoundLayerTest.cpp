@@ -2,6 +2,7 @@
 // loop, stop, and land on the channel the game asks for.
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
@@ -183,6 +184,11 @@ TEST_F(OpenSoundSystem, ReuseOfAStaleOrNullHandleTakesAFreeChannel) {
 TEST_F(OpenSoundSystem, FailedCallsGiveNullHandlesAndNoSound) {
     const std::string notASound = folder + "not_a_sound.wav";
     std::ofstream(notASound) << "no sound in here\n";
+    // Named like sounds but no regular files: a FIFO without a writer must not block.
+    const std::string fifo = folder + "fifo.wav";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string directory = folder + "directory.mp3";
+    ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
     struct Case {
         const char* name;
         std::string path;
@@ -191,6 +197,8 @@ TEST_F(OpenSoundSystem, FailedCallsGiveNullHandlesAndNoSound) {
     const Case cases[] = {
         {"missing file", folder + "no_such_file.wav", FMOD_ERR_FILE_NOTFOUND},
         {"file that is no sound", notASound, FMOD_ERR_FILE_BAD},
+        {"FIFO", fifo, FMOD_ERR_FILE_NOTFOUND},
+        {"directory", directory, FMOD_ERR_FILE_NOTFOUND},
     };
     FMOD::Sound* music = load("short_quiet.wav", FMOD_LOOP_NORMAL);
     for (const Case& c : cases) {
