@@ -39,6 +39,23 @@ wait_for_line() {  # wait_for_line text seconds
   fail "no line '$1' within $2 s"
 }
 
+# Whether the game steers with the pointer: it then puts it back to the centre of the
+# 1280 x 800 screen. True in a level while playing, paused or after a game over; never
+# on the start screen, the help screen excepted, or after a completed level.
+steering() {
+  xdotool mousemove 700 300
+  sleep 0.4
+  [ "$(xdotool getmouselocation | awk -F'[: ]' '{print $2, $4}')" = "640 400" ]
+}
+
+wait_for_steering() {  # wait_for_steering seconds: until the level is played
+  for _ in $(seq 1 $(($1 * 2))); do
+    steering && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for the level"
+  done
+  fail "the game did not steer with the pointer within $1 s"
+}
+
 expect_clean_exit() {  # expect_clean_exit reason: the game ends within 10 s with code 0
   for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
