@@ -87,7 +87,7 @@ void buildPrograms() {
     };
     for (const auto& program : programs) {
         *program.handle = Level::createProgram(program.vertexShader, true);
-        Level::addShader(program.fragmentShader, false, *program.handle);
+        *program.handle = Level::addShader(program.fragmentShader, false, *program.handle);
     }
 }
 
