@@ -6,6 +6,16 @@ ini_value() {  # ini_value file key: the value of key in an INI file (first matc
   sed -n "s/^[[:space:]]*$2[[:space:]]*=[[:space:]]*\([^[:space:]]*\).*/\1/p" "$1" | head -n 1
 }
 
+# Sets $play_x $play_y and $exit_x $exit_y: points well inside the start screen's Play
+# and Exit areas, from the run directory's models/start.info.
+click_points() {  # click_points run directory
+  local info=$1/models/start.info
+  play_x=$(($(ini_value "$info" PlayX) + 50))
+  play_y=$(($(ini_value "$info" PlayY) + 30))
+  exit_x=$(($(ini_value "$info" ExitX) + 50))
+  exit_y=$(($(ini_value "$info" ExitY) + 50))
+}
+
 start_game() {  # start_game command...: runs it in the background, output into $out
   "$@" >"$out/stdout.txt" 2>"$out/stderr.txt" &
   pid=$!

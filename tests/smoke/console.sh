@@ -11,8 +11,7 @@ out=$2
 rm -rf "$out" && mkdir -p "$out"
 out=$(cd "$out" && pwd)
 source "$(dirname "$0")/../lib/game_process.sh"
-play_x=$(($(ini_value "$rundir/models/start.info" PlayX) + 50))
-play_y=$(($(ini_value "$rundir/models/start.info" PlayY) + 30))
+click_points "$rundir"
 cd "$rundir" || exit 1
 export SDL_AUDIODRIVER=dummy
 : >"$out/stdout.txt" >"$out/stderr.txt"
