@@ -44,6 +44,12 @@ xdotool windowfocus "$window" 2>/dev/null
 xdotool mousemove "$play_x" "$play_y" click 1
 wait_for_steering 60
 cat <"$out/stdout.fifo" >"$out/stdout.txt" &
+second_reader=$!
+# S only once the new reader holds the pipe, so that the next load's lines have it.
+for _ in $(seq 1 100); do
+  [ "$(readlink "/proc/$second_reader/fd/0")" = "$out/stdout.fifo" ] && break
+  sleep 0.1
+done
 xdotool key s
 wait_for_line " LOADING LEVEL: level2" 60
 xdotool key Escape
