@@ -50,16 +50,20 @@ wait_for_line() {  # wait_for_line text seconds
 }
 
 # Whether the game steers with the pointer: it then puts it back to the centre of the
-# 1280 x 800 screen. True in a level while playing, paused or after a game over; never
-# on the start screen, the help screen excepted, or after a completed level.
+# 1280 x 800 screen. True in a level while playing or paused (the help screen included)
+# or after a game over; never on the start screen or after a completed level.
+# A slow frame (a loaded machine) re-centres late: the look lasts up to a second.
 steering() {
   xdotool mousemove 700 300
-  sleep 0.4
-  [ "$(xdotool getmouselocation | awk -F'[: ]' '{print $2, $4}')" = "640 400" ]
+  for _ in 1 2 3 4 5; do
+    sleep 0.2
+    [ "$(xdotool getmouselocation | awk -F'[: ]' '{print $2, $4}')" = "640 400" ] && return 0
+  done
+  return 1
 }
 
 wait_for_steering() {  # wait_for_steering seconds: until the level is played
-  for _ in $(seq 1 $(($1 * 2))); do
+  for _ in $(seq 1 "$1"); do
     steering && return 0
     kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for the level"
   done
