@@ -1,6 +1,11 @@
 # Helpers for the scripts that run the real game under an X server: start it with its
 # output kept, fail with the end of that output, wait for its window, for a console
-# line and for its end. Source it after setting $out, an absolute output folder.
+# line and for its end. Source it after setting $out, an absolute output folder (or
+# call fresh_output_folder).
+
+fresh_output_folder() {  # empties the folder $out and makes $out absolute
+  rm -rf "$out" && mkdir -p "$out" && out=$(cd "$out" && pwd)
+}
 
 ini_value() {  # ini_value file key: the value of key in an INI file (first match)
   sed -n "s/^[[:space:]]*$2[[:space:]]*=[[:space:]]*\([^[:space:]]*\).*/\1/p" "$1" | head -n 1

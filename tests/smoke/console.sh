@@ -8,9 +8,8 @@ set -u
 rundir=$1
 out=$2
 : "${DISPLAY:?the test needs an X server}"
-rm -rf "$out" && mkdir -p "$out"
-out=$(cd "$out" && pwd)
 source "$(dirname "$0")/../lib/game_process.sh"
+fresh_output_folder
 click_points "$rundir"
 cd "$rundir" || exit 1
 export SDL_AUDIODRIVER=dummy

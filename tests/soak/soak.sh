@@ -15,10 +15,9 @@ seconds=$3
 RANDOM=$4
 action_limit=${5:-}
 : "${DISPLAY:?the soak needs an X server}"
-rm -rf "$out" && mkdir -p "$out"
-out=$(cd "$out" && pwd)
 
 source "$(dirname "$0")/../lib/game_process.sh"
+fresh_output_folder
 click_points "$rundir"
 
 cd "$rundir" || exit 1
