@@ -49,7 +49,7 @@ GLuint compileShader(const char* path, bool vertex) {
     return shader;
 }
 
-void linkProgram(GLuint program) {
+bool linkProgram(GLuint program) {
     glLinkProgramARB(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -57,6 +57,7 @@ void linkProgram(GLuint program) {
         const std::string log = infoLog(program, glGetProgramiv, glGetProgramInfoLog);
         std::fprintf(stderr, "Shader couldn't link: %s\n", log.c_str());
     }
+    return linked != 0;
 }
 
 }  // namespace
@@ -87,6 +88,13 @@ GLuint createProgram(const char* path, bool vertex) {
 GLuint addShader(const char* path, bool vertex, GLuint program) {
     const GLuint shader = compileShader(path, vertex);
     glAttachShader(program, shader);
-    linkProgram(program);
-    return program;
+    return linkProgram(program) ? program : 0;
+}
+
+GLint uniformLocation(GLuint program, const char* name) {
+    return program == 0 ? -1 : glGetUniformLocationARB(program, name);
+}
+
+void setUniform(GLint location, int value) {
+    if (location != -1) glUniform1iARB(location, value);
 }

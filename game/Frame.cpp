@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/ParticleSystem.h"
+#include "engine/Shader.h"
 #include "game/Globals.h"
 #include "game/Hud.h"
 
@@ -23,9 +24,9 @@ void drawScreenWithTextureProgram() {
     glActiveTexture(GL_TEXTURE1);
     glEnable(GL_TEXTURE_2D);
     glUseProgramObjectARB(textureProgram);
-    const GLint texture0 = glGetUniformLocationARB(textureProgram, "Texture0");
+    const GLint texture0 = uniformLocation(textureProgram, "Texture0");
     glClientActiveTexture(GL_TEXTURE1);
-    glUniform1iARB(texture0, 1);
+    setUniform(texture0, 1);
     renderScene(false);
     glUseProgramObjectARB(0);
 }

@@ -12,6 +12,7 @@
 #include "game/PickupBurst.h"
 #include "game/Sound.h"
 #include "level/ActorFlags.h"
+#include "platform/windows/Clock.h"
 #include "platform/windows/Cursor.h"
 
 namespace {
@@ -48,9 +49,11 @@ void playStep() {
     }
 }
 
-void measureFrameTime(float now) {
-    if (frameTime == 0.0) frameTime = (now - lastTickTime) / frameCounter;
-    elapsedSinceTick = now - lastTickTime;
+// Times are differences of two clock readings, so they stay true at any up-time and
+// across the clock's wrap.
+void measureFrameTime(DWORD now) {
+    elapsedSinceTick = secondsBetween(lastTickTime, now);
+    if (frameTime == 0.0) frameTime = elapsedSinceTick / frameCounter;
     if (elapsedSinceTick <= 1.0) return;
 
     const float calls = static_cast<float>(frameCounter);
@@ -65,8 +68,13 @@ void measureFrameTime(float now) {
 
 }  // namespace
 
+void startFrameTiming() {
+    lastTickTime = timeGetTime();
+    frameCounter = 0;
+}
+
 void idle() {
-    const float now = clockSecondsNow();
+    const DWORD now = timeGetTime();
     frameCounter += 1;
 
     if (gameState == Playing) {

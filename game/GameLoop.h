@@ -5,8 +5,12 @@
 // load is a two-call handshake: the first call after the request switches to Playing
 // and shows "loading", the next loads the level. Once a second the frame time and
 // frame rate are measured, and the game clock advances while the game is played.
+// The measurement runs from the game's start, never from the machine's boot, and every
+// span is the difference of two millisecond readings: true at any up-time.
 #pragma once
 
+// Starts the frame timing at this moment: the first tick comes a second later.
+void startFrameTiming();
 void idle();
 void loadLevel();
 

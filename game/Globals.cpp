@@ -1,7 +1,6 @@
 #include "game/Globals.h"
 
 #include "engine/ParticleSystem.h"
-#include "platform/windows/Clock.h"
 
 // Objects with constructors, in the order they must be built before main runs: the
 // level's default constructor creates the physics world.
@@ -26,14 +25,14 @@ bool firstFrameDrawn = false;
 int livesLost = 0;
 
 int frameCounter = 50;
-float lastTickTime = 0.0f;
+DWORD lastTickTime = 0;
 double elapsedSinceTick = 0.0;
 double frameTime = 0.0;
 double framesPerSecond = 0.0;
 int clockHours = 0;
 int clockMinutes = 0;
 int clockSeconds = 0;
-float notificationTime = 0.0f;
+DWORD notificationTime = 0;
 
 int windowWidth = 0;
 int windowHeight = 0;
@@ -50,5 +49,3 @@ int shadowMapUniform = -1;
 int texture1Uniform = -1;
 float polygonOffsetFactor = 2.0f;
 float polygonOffsetUnits = 2.0f;
-
-float clockSecondsNow() { return static_cast<float>(timeGetTime() * 0.001); }

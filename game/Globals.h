@@ -39,14 +39,14 @@ extern bool firstFrameDrawn;
 extern int livesLost;
 
 extern int frameCounter;
-extern float lastTickTime;
+extern DWORD lastTickTime;  // clock reading (ms) at the last timing tick
 extern double elapsedSinceTick;
 extern double frameTime;
 extern double framesPerSecond;
 extern int clockHours;
 extern int clockMinutes;
 extern int clockSeconds;
-extern float notificationTime;
+extern DWORD notificationTime;  // clock reading (ms) at the last special key
 
 extern int windowWidth;
 extern int windowHeight;
@@ -63,6 +63,3 @@ extern int shadowMapUniform;
 extern int texture1Uniform;
 extern float polygonOffsetFactor;
 extern float polygonOffsetUnits;
-
-// The clock reading of the whole game: the millisecond timer in seconds, as a float.
-float clockSecondsNow();

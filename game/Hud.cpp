@@ -3,10 +3,11 @@
 #include <GL/glew.h>
 
 #include "game/Globals.h"
+#include "platform/windows/Clock.h"
 
 namespace {
 
-constexpr float notificationSeconds = 5.0f;
+constexpr double notificationSeconds = 5.0;
 constexpr float livesLineOffset = 30.0f;
 
 void setMaterial(const BitmapFont& font) {
@@ -50,7 +51,7 @@ void drawFrameRate() {
 }
 
 void drawNotification() {
-    const float age = clockSecondsNow() - notificationTime;
+    const double age = secondsBetween(notificationTime, timeGetTime());
     if (!(age < notificationSeconds) && gameState != LevelComplete) return;
     setMaterial(notificationFont);
     if (gameState == LevelComplete) notificationText = levelCompleteText(currentLevel);

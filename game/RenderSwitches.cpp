@@ -6,6 +6,7 @@
 
 #include "game/Callbacks.h"
 #include "game/Globals.h"
+#include "platform/windows/Clock.h"
 
 namespace {
 
@@ -82,5 +83,5 @@ void specialKeys(int key, int, int) {
     if (key >= GLUT_KEY_F1 && key <= GLUT_KEY_F9) switches[key - GLUT_KEY_F1]();
 
     if (renderSettings.displayLists == 1) theLevel.buildDisplayLists(&renderSettings);
-    notificationTime = clockSecondsNow();
+    notificationTime = timeGetTime();
 }

@@ -3,6 +3,7 @@
 // eye coordinates to shadow-map coordinates.
 #include <GL/glew.h>
 
+#include "engine/Shader.h"
 #include "game/Frame.h"
 #include "game/Globals.h"
 
@@ -137,12 +138,12 @@ void renderFinalPass() {
     glBindTexture(GL_TEXTURE_2D, shadowMapTexture);
     glActiveTexture(GL_TEXTURE1);
     glUseProgramObjectARB(shadowProgram);
-    texture1Uniform = glGetUniformLocationARB(shadowProgram, "Texture1");
-    shadowMapUniform = glGetUniformLocationARB(shadowProgram, "ShadowMap");
+    texture1Uniform = uniformLocation(shadowProgram, "Texture1");
+    shadowMapUniform = uniformLocation(shadowProgram, "ShadowMap");
     glEnable(GL_TEXTURE_2D);
     enablePolygonOffset();
-    glUniform1iARB(shadowMapUniform, 0);
-    glUniform1iARB(texture1Uniform, 1);
+    setUniform(shadowMapUniform, 0);
+    setUniform(texture1Uniform, 1);
     renderScene(true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glUseProgramObjectARB(0);

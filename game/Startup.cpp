@@ -8,6 +8,7 @@
 #include "engine/Exception.h"
 #include "game/Callbacks.h"
 #include "game/Frame.h"
+#include "game/GameLoop.h"
 #include "game/GameMode.h"
 #include "game/Globals.h"
 #include "platform/windows/Cursor.h"
@@ -86,7 +87,7 @@ void buildPrograms() {
     };
     for (const auto& program : programs) {
         *program.handle = Level::createProgram(program.vertexShader, true);
-        Level::addShader(program.fragmentShader, false, *program.handle);
+        *program.handle = Level::addShader(program.fragmentShader, false, *program.handle);
     }
 }
 
@@ -108,6 +109,7 @@ void setUpGame(int argc, char** argv) {
     theLevel.loadStartScreen();
     buildPrograms();
     initSound();
+    startFrameTiming();
 }
 
 int startGame(int argc, char** argv) {

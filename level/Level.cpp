@@ -39,5 +39,5 @@ void Level::initShaders() {
         throw Exception(reinterpret_cast<const char*>(glewGetErrorString(glewStatus)));
     }
     levelProgram = createProgram("./Shader/PerPixelShader.vert", true);
-    addShader("./Shader/PerPixelShader.frag", false, levelProgram);
+    levelProgram = addShader("./Shader/PerPixelShader.frag", false, levelProgram);
 }

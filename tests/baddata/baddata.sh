@@ -25,6 +25,13 @@ lying_bmp_header() { printf '\x00\x10\x00\x00\x00\x10\x00\x00' |
 # A listed texture file that cannot be opened: a link to nowhere.
 unreadable_texture() { rm -f "$1" && ln -s /nonexistent "$1"; }
 shader_syntax_error() { printf 'void main() { this is not GLSL }\n' >"$1"; }
+# Shaders that compile but do not link: they call a function that nobody defines.
+unlinkable_shaders() {
+  local file
+  for file in "$@"; do
+    printf 'void missing();\nvoid main() { missing(); gl_FragColor = vec4(1.0); }\n' >"$file"
+  done
+}
 garbage_map_info() {
   cat >"$1" <<'INFO'
 [Texturierung]
@@ -84,7 +91,8 @@ floor_count_1e9() { sed -i '/^\[Boeden\]/,/^\[/ s/^Anzahl=.*/Anzahl=1e9/' "$1"; 
 
 # --- the cases ------------------------------------------------------------------------
 # name | spoiling command | console lines that must appear ("out:" standard output,
-# "err:" standard error), each matched as a fixed string.
+# "err:" standard error), each matched as a fixed string; with a leading "!", a line
+# that must not appear.
 cases=(
   "empty working directory|empty|out:Gamemode: 1280x800:32@60|out:loading fbx-file: ./models/start.fbx|out: LOADING LEVEL: level1|out:loading fbx-file: ./models/level1/map.fbx|err:Shader couldn't link: "
   "no config.ini|remove config.ini|out:Gamemode: 1280x800:32@60"
@@ -109,6 +117,7 @@ cases=(
   "sparse 64 GB start-screen texture|sparse_64g models/texture/riesig.bmp|err:Texturdatei fehlerhaft: ./models/texture/riesig.bmp|out: LOADING LEVEL: level1"
   "floor count 1e9 in map.info|floor_count_1e9 models/level1/map.info|out:new actor: GroundPlane1|out:new actor: Ausgang"
   "32-bit texture|bmp_32bit models/level1/texture/wiese.bmp|err:Texturdatei fehlerhaft: ./models/level1/texture/wiese.bmp"
+  "shaders that do not link|unlinkable_shaders Shader/ShadowMapping.frag Shader/TextureShader.frag Shader/PerPixelShader.frag|err:Shader couldn't link: |!out:GL Error: "
 )
 
 # --- playing one case -----------------------------------------------------------------
@@ -187,9 +196,15 @@ for row in "${cases[@]}"; do
   ok=yes
   ( cd "$dir/run" && play_case "$dir" ) || ok=
   for expected in "${fields[@]:2}"; do
+    absent=
+    [[ $expected == '!'* ]] && { absent=yes; expected=${expected#!}; }
     stream=${expected%%:*}
     text=${expected#*:}
-    grep -qF -- "$text" "$dir/std$stream.txt" || { echo "    no line '$text' on std$stream"; ok=; }
+    if grep -qF -- "$text" "$dir/std$stream.txt"; then
+      [ -n "$absent" ] && { echo "    $(grep -cF -- "$text" "$dir/std$stream.txt") lines '$text' on std$stream"; ok=; }
+    else
+      [ -z "$absent" ] && { echo "    no line '$text' on std$stream"; ok=; }
+    fi
   done
   if [ -n "$ok" ]; then
     echo "    passed"

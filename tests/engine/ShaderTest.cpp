@@ -52,8 +52,7 @@ class ShaderGl : public gltest::GlTest {
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         const GLuint program = createProgram(vertexPath.c_str(), true);
-        const GLuint same = addShader(fragmentPath.c_str(), false, program);
-        EXPECT_EQ(same, program) << "addShader returns the program it was given";
+        drawWith = addShader(fragmentPath.c_str(), false, program);
         out = testing::internal::GetCapturedStdout();
         err = testing::internal::GetCapturedStderr();
         return program;
@@ -65,6 +64,7 @@ class ShaderGl : public gltest::GlTest {
     }
 
     TempFiles files;
+    GLuint drawWith = 0;  // what addShader returned
     std::string out;
     std::string err;
 };
@@ -75,6 +75,7 @@ TEST_F(ShaderGl, AProgramFromGoodFilesLinksAndDraws) {
     EXPECT_EQ(err, "");
     EXPECT_EQ(out, "");
     EXPECT_EQ(linkStatus(program), GL_TRUE);
+    EXPECT_EQ(drawWith, program) << "a linked program is drawn with";
 
     glUseProgram(program);
     glRectf(-1, -1, 1, 1);
@@ -95,7 +96,7 @@ TEST_F(ShaderGl, WindowsLineEndsBuildLikePlainOnes) {
     EXPECT_EQ(linkStatus(program), GL_TRUE);
 }
 
-TEST_F(ShaderGl, FailuresAreReportedWithTheGlLogAndTheHandleStays) {
+TEST_F(ShaderGl, FailuresAreReportedWithTheGlLogAndDrawnWithNoProgram) {
     const std::string vertex = files.write("ok.vert", vertexSource);
     const struct {
         const char* name;
@@ -116,6 +117,8 @@ TEST_F(ShaderGl, FailuresAreReportedWithTheGlLogAndTheHandleStays) {
             << c.name << ": the GL's log follows the report";
         EXPECT_EQ(out, "") << c.name;
         EXPECT_EQ(linkStatus(program), GL_FALSE) << c.name;
+        EXPECT_EQ(drawWith, 0u) << c.name << ": no program in place of the broken one";
+        EXPECT_EQ(uniformLocation(drawWith, "Texture0"), -1) << c.name;
     }
     EXPECT_TRUE(gltest::takeGlErrors().empty());
 }

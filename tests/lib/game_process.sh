@@ -1,9 +1,24 @@
 # Helpers for the scripts that run the real game under an X server: start it with its
 # output kept, fail with the end of that output, wait for its window, for a console
-# line and for its end. Source it after setting $out, an absolute output folder.
+# line and for its end. Source it after setting $out, an absolute output folder (or
+# call fresh_output_folder).
+
+fresh_output_folder() {  # empties the folder $out and makes $out absolute
+  rm -rf "$out" && mkdir -p "$out" && out=$(cd "$out" && pwd)
+}
 
 ini_value() {  # ini_value file key: the value of key in an INI file (first match)
   sed -n "s/^[[:space:]]*$2[[:space:]]*=[[:space:]]*\([^[:space:]]*\).*/\1/p" "$1" | head -n 1
+}
+
+# Sets $play_x $play_y and $exit_x $exit_y: points well inside the start screen's Play
+# and Exit areas, from the run directory's models/start.info.
+click_points() {  # click_points run directory
+  local info=$1/models/start.info
+  play_x=$(($(ini_value "$info" PlayX) + 50))
+  play_y=$(($(ini_value "$info" PlayY) + 30))
+  exit_x=$(($(ini_value "$info" ExitX) + 50))
+  exit_y=$(($(ini_value "$info" ExitY) + 50))
 }
 
 start_game() {  # start_game command...: runs it in the background, output into $out
@@ -37,6 +52,27 @@ wait_for_line() {  # wait_for_line text seconds
     sleep 0.1
   done
   fail "no line '$1' within $2 s"
+}
+
+# Whether the game steers with the pointer: it then puts it back to the centre of the
+# 1280 x 800 screen. True in a level while playing or paused (the help screen included)
+# or after a game over; never on the start screen or after a completed level.
+# A slow frame (a loaded machine) re-centres late: the look lasts up to a second.
+steering() {
+  xdotool mousemove 700 300
+  for _ in 1 2 3 4 5; do
+    sleep 0.2
+    [ "$(xdotool getmouselocation | awk -F'[: ]' '{print $2, $4}')" = "640 400" ] && return 0
+  done
+  return 1
+}
+
+wait_for_steering() {  # wait_for_steering seconds: until the level is played
+  for _ in $(seq 1 "$1"); do
+    steering && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for the level"
+  done
+  fail "the game did not steer with the pointer within $1 s"
 }
 
 expect_clean_exit() {  # expect_clean_exit reason: the game ends within 10 s with code 0

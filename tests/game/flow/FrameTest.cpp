@@ -8,6 +8,7 @@
 
 #include "GameDriver.h"
 #include "game/Frame.h"
+#include "platform/windows/Clock.h"
 
 namespace {
 
@@ -59,6 +60,24 @@ TEST(Frame, ClockAndLivesStandAtTheirPlacesAndTheFrameRateAfterF) {
     frame = drawPlayFrame();
     EXPECT_GT(bluePixelsIn(frame, w - 120, h - 28, 110, 26), 30) << "the frame rate after F";
     keyboard('f', 0, 0);
+}
+
+TEST(Frame, TheNotificationShowsForFiveSecondsAtAnyUpTime) {
+    for (const DWORD upTime : upTimes) {
+        // The key comes 27 s after the table's reading, so that near the wrap its five
+        // seconds cross it.
+        const DWORD pressed = upTime + 27000;
+        holdClockAt(pressed);
+        startLevel(1);
+        specialKeys(GLUT_KEY_F2, 0, 0);
+        holdClockAt(pressed + 4900);
+        EXPECT_GT(bluePixelsIn(drawPlayFrame(), 10, 8, 250, 18), 30)
+            << "shown 4.9 s after the key, up-time " << upTime;
+        holdClockAt(pressed + 5000);
+        EXPECT_EQ(bluePixelsIn(drawPlayFrame(), 10, 8, 250, 18), 0)
+            << "gone 5 s after the key, up-time " << upTime;
+    }
+    releaseClock();
 }
 
 TEST(Frame, TheShadowMapDarkensPartsOfTheBoard) {

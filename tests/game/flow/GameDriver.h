@@ -8,10 +8,15 @@
 #include "game/Callbacks.h"
 #include "game/Globals.h"
 #include "physics/ActorRecord.h"
+#include "platform/windows/WinTypes.h"
 
 #include <string>
 
 namespace game_test {
+
+// Up-times of the machine for tests on a held clock: just booted, a month, and 30 s
+// before the millisecond count wraps, so that a minute of play crosses the wrap.
+inline constexpr DWORD upTimes[] = {0, 30u * 24 * 3600 * 1000, 0xFFFFFFFFu - 30000 + 1};
 
 // The start screen as the start-up leaves it, with a measured frame time.
 inline void resetToStartScreen() {

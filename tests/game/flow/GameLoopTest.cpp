@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "GameDriver.h"
+#include "game/GameLoop.h"
+#include "platform/windows/Clock.h"
 
 namespace {
 
@@ -59,17 +61,50 @@ TEST(GameLoop, FallsCostLivesAndTheThirdEndsTheGame) {
     EXPECT_EQ(livesLost, 0) << "the fall that ended the last game is not counted";
 }
 
-TEST(GameLoop, FirstIdleCallTicksAtOnceWithTheUpTime) {
-    resetToStartScreen();
-    frameCounter = 50;
-    lastTickTime = 0;
-    frameTime = 0;
-    idle();
-    const double upTime = clockSecondsNow();
-    EXPECT_NEAR(framesPerSecond, 51.0 / upTime, 51.0 / upTime * 1e-3);
-    EXPECT_NEAR(frameTime, upTime / 51.0, upTime / 51.0 * 1e-3);
-    EXPECT_EQ(frameCounter, 0);
-    EXPECT_EQ(clockSeconds, 0) << "the clock runs only while playing";
+// Idle calls 16 ms apart on a clock the test holds: returns the reading after them.
+DWORD idleEvery16ms(DWORD now, int calls) {
+    for (int call = 0; call < calls; ++call) {
+        now += 16;
+        holdClockAt(now);
+        idle();
+    }
+    return now;
+}
+
+TEST(GameLoop, TheFirstTickComesASecondAfterTheStartAtAnyUpTime) {
+    for (const DWORD upTime : upTimes) {
+        resetToStartScreen();
+        frameTime = 0;
+        framesPerSecond = 0;
+        holdClockAt(upTime);
+        startFrameTiming();
+        const DWORD now = idleEvery16ms(upTime, 62);
+        EXPECT_EQ(framesPerSecond, 0) << "no tick within the first second, up-time " << upTime;
+        EXPECT_NEAR(frameTime, 0.016, 1e-9) << "the first call's time, up-time " << upTime;
+        idleEvery16ms(now, 1);
+        EXPECT_EQ(frameCounter, 0) << "a tick after 1.008 s, up-time " << upTime;
+        EXPECT_NEAR(framesPerSecond, 62.5, 1e-9) << upTime;
+        EXPECT_NEAR(frameTime, 0.016, 1e-9) << upTime;
+        EXPECT_EQ(clockSeconds, 0) << "the clock runs only while playing";
+    }
+    releaseClock();
+}
+
+TEST(GameLoop, TheGameClockCountsTrueSecondsAtAnyUpTime) {
+    for (const DWORD upTime : upTimes) {
+        holdClockAt(upTime);
+        startFrameTiming();
+        startLevel(1);
+        idleEvery16ms(upTime, 60000 / 16);
+        ASSERT_EQ(gameState, Playing);
+        // A tick comes at the first call past a second: every 1008 ms here.
+        EXPECT_EQ(clockHours * 3600 + clockMinutes * 60 + clockSeconds, 59)
+            << "a minute of play, up-time " << upTime;
+        EXPECT_NEAR(frameTime, 0.016, 1e-9) << upTime;
+        EXPECT_NEAR(framesPerSecond, 62.5, 1e-9) << upTime;
+        EXPECT_NEAR(theLevel.timeStep, 0.016, 1e-6) << upTime;
+    }
+    releaseClock();
 }
 
 TEST(GameLoop, PointerTiltsTheBoardByTheCameraHeadingsSector) {

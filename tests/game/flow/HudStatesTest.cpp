@@ -10,6 +10,7 @@
 
 #include "GameDriver.h"
 #include "game/Hud.h"
+#include "platform/windows/Clock.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ std::vector<Printed> printedByHud() {
 // The one place that knows how the notification's age is kept: the line was set
 // `seconds` ago.
 void setNotificationAge(double seconds) {
-    notificationTime = clockSecondsNow() - static_cast<float>(seconds);
+    notificationTime = timeGetTime() - static_cast<DWORD>(seconds * 1000);
 }
 
 class HudStates : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "GameDriver.h"
+#include "platform/windows/Clock.h"
 
 namespace {
 
@@ -50,10 +51,12 @@ TEST(RenderSwitches, F1SetsNoTextButRenewsTheNotificationTime) {
     startLevel(1);
     notificationText = "kept";
     notificationTime = 0;
+    holdClockAt(1234);
     specialKeys(GLUT_KEY_F1, 0, 0);
+    releaseClock();
     EXPECT_EQ(renderSettings.helpScreen, 1);
     EXPECT_EQ(notificationText, "kept");
-    EXPECT_GT(notificationTime, 0);
+    EXPECT_EQ(notificationTime, 1234u);
     specialKeys(GLUT_KEY_F1, 0, 0);
     EXPECT_EQ(renderSettings.helpScreen, 0);
 }
@@ -61,10 +64,10 @@ TEST(RenderSwitches, F1SetsNoTextButRenewsTheNotificationTime) {
 TEST(RenderSwitches, NothingHappensOnTheStartScreen) {
     resetToStartScreen();
     const RenderSettings before = renderSettings;
-    notificationTime = 1.5f;
+    notificationTime = 1500;
     for (int key = GLUT_KEY_F1; key <= GLUT_KEY_F9; ++key) specialKeys(key, 0, 0);
     EXPECT_EQ(std::memcmp(&before, &renderSettings, sizeof before), 0);
-    EXPECT_EQ(notificationTime, 1.5f);
+    EXPECT_EQ(notificationTime, 1500u);
 }
 
 TEST(RenderSwitches, DisplayListsAreRebuiltAfterEverySpecialKeyWhileOn) {
