@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.h"
 #include "game/Globals.h"
 #include "game/Hud.h"
+#include "platform/screen/ScreenWindow.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void display() {
     } else {
         drawScreenWithTextureProgram();
     }
-    glutSwapBuffers();
+    swapScreenBuffers();
 }
 
 void renderScene(bool withHud) {
