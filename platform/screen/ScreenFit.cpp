@@ -13,14 +13,17 @@ double scaleOf(const ScreenFit& fit) {
     return std::min(across, down);
 }
 
-int clampTo(long value, int size) { return int(std::clamp(value, 0L, long(std::max(size, 1) - 1))); }
+int clampTo(long value, int size) {
+    return int(std::clamp(value, 0L, long(std::max(size, 1) - 1)));
+}
 
 // One axis, window to screen: the offset from the window centre, scaled, from the screen
 // centre; an offset of a pixel or more stays at least one pixel on its side.
 int toScreenAxis(int position, int windowSize, int screenSize, double scale) {
     const int offset = position - windowSize / 2;
     const long centre = screenSize / 2;
-    if (offset == 0) return int(centre);
+    if (offset == 0)
+        return int(centre);
     const long distance = std::max(1L, std::lround(std::abs(offset) / scale));
     return clampTo(offset < 0 ? centre - distance : centre + distance, screenSize);
 }

@@ -1,6 +1,7 @@
 #include "platform/screen/ScreenWindow.h"
 
 #include <GL/glew.h>  // the framebuffer types and names; its entry points are not loaded yet
+
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 
@@ -46,7 +47,8 @@ bool hasExtension(const char* name) {
     std::istringstream words(all ? all : "");
     std::string word;
     while (words >> word) {
-        if (word == name) return true;
+        if (word == name)
+            return true;
     }
     return false;
 }
@@ -94,13 +96,15 @@ GLuint createScreenFramebuffer(const FramebufferCalls& gl, int width, int height
     gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     attachRenderbuffer(gl, GL_RGBA8, GL_COLOR_ATTACHMENT0, width, height);
     attachRenderbuffer(gl, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, width, height);
-    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return framebuffer;
+    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        return framebuffer;
     gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
     return 0;
 }
 
 void useOffscreenScreen(int width, int height) {
-    if (!hasFramebufferObjects() || !fitsRenderbuffer(width, height)) return;
+    if (!hasFramebufferObjects() || !fitsRenderbuffer(width, height))
+        return;
     screen.gl = lookUpFramebufferCalls();
     screen.framebuffer = createScreenFramebuffer(screen.gl, width, height);
     screen.offscreen = screen.framebuffer != 0;
@@ -151,15 +155,20 @@ void openScreenWindow(int width, int height) {
     const int displayWidth = glutGet(GLUT_SCREEN_WIDTH);
     const int displayHeight = glutGet(GLUT_SCREEN_HEIGHT);
     screen.fit = {width, height, displayWidth, displayHeight};
-    if (displayWidth != width || displayHeight != height) useOffscreenScreen(width, height);
+    if (displayWidth != width || displayHeight != height)
+        useOffscreenScreen(width, height);
 }
 
-unsigned int screenFramebuffer() { return screen.framebuffer; }
+unsigned int screenFramebuffer() {
+    return screen.framebuffer;
+}
 
 void swapScreenBuffers() {
-    if (screen.offscreen) drawScreenIntoWindow();
+    if (screen.offscreen)
+        drawScreenIntoWindow();
     glutSwapBuffers();
-    if (screen.offscreen) screen.gl.bindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    if (screen.offscreen)
+        screen.gl.bindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
 }
 
 void screenReshapeFunc(void (*callback)(int, int)) {
@@ -178,6 +187,7 @@ void screenPassiveMotionFunc(void (*callback)(int, int)) {
 }
 
 PixelPoint screenToWindowPixel(int x, int y) {
-    if (!screen.offscreen) return {x, y};
+    if (!screen.offscreen)
+        return {x, y};
     return screenToWindow(screen.fit, x, y);
 }

@@ -17,18 +17,23 @@ struct WindowCase {
 
 // The picture is as large as fits, centred, with bars on the longer side.
 const WindowCase windows[] = {
-    {1920, 1080, {96, 0, 1728, 1080}}, {2560, 1440, {128, 0, 2304, 1440}},
-    {1366, 768, {68, 0, 1229, 768}},   {1024, 768, {0, 64, 1024, 640}},
-    {1280, 800, {0, 0, 1280, 800}},    {640, 400, {0, 0, 640, 400}},
+    {1920, 1080, {96, 0, 1728, 1080}},  {2560, 1440, {128, 0, 2304, 1440}},
+    {1366, 768, {68, 0, 1229, 768}},    {1024, 768, {0, 64, 1024, 640}},
+    {1280, 800, {0, 0, 1280, 800}},     {640, 400, {0, 0, 640, 400}},
+    {3840, 2160, {192, 0, 3456, 2160}},  // 2.7 window pixels a screen pixel
 };
 
-ScreenFit fitOf(const WindowCase& window) { return {1280, 800, window.width, window.height}; }
+ScreenFit fitOf(const WindowCase& window) {
+    return {1280, 800, window.width, window.height};
+}
 
 std::string nameOf(const WindowCase& window) {
     return std::to_string(window.width) + "x" + std::to_string(window.height);
 }
 
-int side(int value, int centre) { return (value > centre) - (value < centre); }
+int side(int value, int centre) {
+    return (value > centre) - (value < centre);
+}
 
 TEST(ScreenFit, ThePictureIsAsLargeAsFitsAndCentred) {
     for (const WindowCase& window : windows) {
@@ -67,11 +72,12 @@ TEST(ScreenFit, EveryMoveFromTheCentreStaysOnItsSide) {
         for (const int distance : {1, 2, 3, 40}) {
             for (int dx = -1; dx <= 1; ++dx) {
                 for (int dy = -1; dy <= 1; ++dy) {
-                    const PixelPoint at = windowToScreen(fit, cx + dx * distance, cy + dy * distance);
-                    EXPECT_EQ(side(at.x, 640), dx) << nameOf(window) << " move " << dx << ","
-                                                   << dy << " by " << distance;
-                    EXPECT_EQ(side(at.y, 400), dy) << nameOf(window) << " move " << dx << ","
-                                                   << dy << " by " << distance;
+                    const PixelPoint at =
+                        windowToScreen(fit, cx + dx * distance, cy + dy * distance);
+                    EXPECT_EQ(side(at.x, 640), dx)
+                        << nameOf(window) << " move " << dx << "," << dy << " by " << distance;
+                    EXPECT_EQ(side(at.y, 400), dy)
+                        << nameOf(window) << " move " << dx << "," << dy << " by " << distance;
                 }
             }
         }
@@ -120,8 +126,8 @@ TEST(ScreenFit, PositionsInTheBarsStopAtTheScreenEdge) {
 
 TEST(ScreenFit, AWindowOfTheScreenSizeChangesNothing) {
     const ScreenFit same{1280, 800, 1280, 800};
-    for (const PixelPoint point : {PixelPoint{0, 0}, PixelPoint{639, 401}, PixelPoint{1279, 799},
-                                   PixelPoint{17, 555}}) {
+    for (const PixelPoint point :
+         {PixelPoint{0, 0}, PixelPoint{639, 401}, PixelPoint{1279, 799}, PixelPoint{17, 555}}) {
         const PixelPoint onScreen = windowToScreen(same, point.x, point.y);
         const PixelPoint inWindow = screenToWindow(same, point.x, point.y);
         EXPECT_EQ(onScreen.x, point.x);
