@@ -9,6 +9,7 @@
 #include "engine/Shader.h"
 #include "game/Globals.h"
 #include "game/Hud.h"
+#include "platform/screen/ScreenWindow.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void display() {
     } else {
         drawScreenWithTextureProgram();
     }
-    glutSwapBuffers();
+    swapScreenBuffers();
 }
 
 void renderScene(bool withHud) {

@@ -3,11 +3,11 @@
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
 #include "game/Globals.h"
+#include "platform/screen/ScreenWindow.h"
 #include "platform/windows/Ini.h"
 
 namespace {
@@ -21,14 +21,12 @@ std::string readWindowValue(const char* file, const char* key, const char* defau
 }
 
 // GLUT switches display modes only through XF86VidMode; without it no game-mode
-// window exists, and a full-screen window of the configured size takes its place.
+// window exists, and a full-screen window showing a screen of the configured size
+// takes its place.
 void openFullScreenWindowInstead(const GameModeConfig& config) {
     std::cout << "Gamemode nicht verfuegbar: Vollbildfenster " << config.width << "x"
               << config.height << std::endl;
-    glutInitWindowPosition(0, 0);
-    glutInitWindowSize(std::max(config.width, 1), std::max(config.height, 1));
-    glutCreateWindow("GLUT");
-    glutFullScreen();
+    openScreenWindow(config.width, config.height);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // The mode string is Width "x" Height ":32" "@" Freq, from section "Gaming_Window";
 // Width and Height are also the screen size (atoi of the texts, so "abc" gives 0).
 // Where GLUT cannot switch the display mode (no XF86VidMode, as under Xvfb and most
-// current desktops), a window of the configured size made full screen stands in.
+// current desktops), a full-screen window stands in that shows a screen of the
+// configured size, scaled to fit (platform/screen/ScreenWindow.h).
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "engine/Shader.h"
 #include "game/Frame.h"
 #include "game/Globals.h"
+#include "platform/screen/ScreenWindow.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void renderShadowPass() {
     glActiveTexture(GL_TEXTURE1);
     renderScene(false);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, screenFramebuffer());
     glCullFace(GL_BACK);
     glShadeModel(GL_SMOOTH);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -11,6 +11,7 @@
 #include "game/GameLoop.h"
 #include "game/GameMode.h"
 #include "game/Globals.h"
+#include "platform/screen/ScreenWindow.h"
 #include "platform/windows/Cursor.h"
 
 namespace {
@@ -57,13 +58,13 @@ void requireExtensions() {
 }
 
 void registerInputAndIdle() {
-    glutReshapeFunc(reshape);
+    screenReshapeFunc(reshape);
     glutIgnoreKeyRepeat(1);
     glutKeyboardFunc(keyboard);
     glutSpecialFunc(specialKeys);
     SetCursorPos(windowWidth / 2, windowHeight / 2);
-    glutMouseFunc(mouse);
-    glutPassiveMotionFunc(passiveMotion);
+    screenMouseFunc(mouse);
+    screenPassiveMotionFunc(passiveMotion);
     glutIdleFunc(idle);
 }
 

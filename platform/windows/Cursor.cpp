@@ -2,13 +2,16 @@
 
 #include <GL/freeglut.h>
 
+#include "platform/screen/ScreenWindow.h"
+
 namespace {
 bool hasWindow() { return glutGetWindow() != 0; }
 }  // namespace
 
 BOOL SetCursorPos(int x, int y) {
     if (!hasWindow()) return FALSE;
-    glutWarpPointer(x, y);
+    const PixelPoint inWindow = screenToWindowPixel(x, y);
+    glutWarpPointer(inWindow.x, inWindow.y);
     return TRUE;
 }
 

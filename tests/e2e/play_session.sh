@@ -4,6 +4,13 @@
 # Space again and mouse motion tilts the board, Escape goes back to the start screen,
 # Exit ends the game with code 0. Screenshots of every step
 # are kept in the output folder.
+# On a display of another size than the configured screen, the window shows that screen
+# scaled to fit: the session clicks and looks where the screen's pixels are shown, and
+# checks that the start screen is whole, that a click where the unscaled Play button
+# would be starts nothing, that the head-up display stands at the picture's corner and
+# that every pointer move of a single pixel is answered by the game (the pointer goes
+# back to the centre), so the board tilts and the camera orbits per motion as on a
+# display of the configured size.
 #   play_session.sh <game run directory> <output folder> [expect-game-mode]
 set -u
 rundir=$1
@@ -18,6 +25,32 @@ play_x=$(ini_value "$rundir/models/start.info" PlayX)
 play_y=$(ini_value "$rundir/models/start.info" PlayY)
 exit_x=$(ini_value "$rundir/models/start.info" ExitX)
 exit_y=$(ini_value "$rundir/models/start.info" ExitY)
+screen_w=$(ini_value "$rundir/config.ini" Width)
+screen_h=$(ini_value "$rundir/config.ini" Height)
+read -r display_w display_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+scaled=""
+[ "$display_w.$display_h" = "$screen_w.$screen_h" ] || scaled=yes
+echo "display ${display_w}x${display_h}, screen ${screen_w}x${screen_h}"
+
+# The window pixel that shows a screen pixel: the screen is scaled to fit the display
+# and centred, the centres correspond.
+to_window() {  # to_window x y -> "x y"
+  awk -v x="$1" -v y="$2" -v sw="$screen_w" -v sh="$screen_h" -v dw="$display_w" -v dh="$display_h" '
+    function near(v) { return v < 0 ? -int(-v + 0.5) : int(v + 0.5) }
+    BEGIN { s = dw / sw; if (dh / sh < s) s = dh / sh
+            print int(dw / 2) + near((x - int(sw / 2)) * s), int(dh / 2) + near((y - int(sh / 2)) * s) }'
+}
+# The crop geometry (WxH+X+Y) in the window of a rectangle of the screen.
+window_rect() {  # window_rect x y width height
+  local x1 y1 x2 y2
+  read -r x1 y1 < <(to_window "$1" "$2")
+  read -r x2 y2 < <(to_window $(($1 + $3)) $(($2 + $4)))
+  echo "$((x2 - x1))x$((y2 - y1))+$x1+$y1"
+}
+click_at() {  # click_at x y: a left click where the screen pixel (x, y) is shown
+  xdotool mousemove $(to_window "$1" "$2"); settle 0.3
+  xdotool click 1
+}
 
 cd "$rundir" || exit 1
 SDL_AUDIODRIVER=dummy start_game ./ostavel
@@ -25,30 +58,75 @@ SDL_AUDIODRIVER=dummy start_game ./ostavel
 shot() { import -window root "$out/$1.png" 2>/dev/null || fail "screenshot $1"; }
 # The number of pixels that differ between two screenshots.
 differs() { compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | awk '{printf "%d", $1}'; }
+# The number of pixels of a screen rectangle that match a colour test.
+matching_pixels() {  # matching_pixels shot x y width height test
+  convert "$out/$1.png" -crop "$(window_rect "$2" "$3" "$4" "$5")" +repage \
+    -fx "($6) ? 1 : 0" -format "%[fx:round(mean*w*h)]" info:
+}
+brightness() {  # brightness shot geometry: mean brightness of a crop of the window
+  convert "$out/$1.png" -crop "$2" +repage -format "%[fx:mean]" info:
+}
+above() { awk "BEGIN { exit !($1 > $2) }"; }
 # The number of red pixels (of any brightness: the banner is lit) where the state
 # banner ("PAUSE") is drawn.
-banner_red_pixels() {
-  convert "$out/$1.png" -crop 360x80+520+320 +repage \
-    -fx "(r > 0.3 && r > 2 * g && r > 2 * b) ? 1 : 0" -format "%[fx:round(mean*w*h)]" info:
+banner_red_pixels() { matching_pixels "$1" 520 320 360 80 "r > 0.3 && r > 2 * g && r > 2 * b"; }
+# The number of pixels in the blue of the head-up texts at the screen's top right
+# (the game clock and the lives).
+clock_blue_pixels() {
+  matching_pixels "$1" $((screen_w - 200)) 5 200 80 "b > 0.35 && r < 0.15 && g < 0.15"
 }
 # Waits until the level is on the screen: the "loading" frame is black at the top left,
 # the level shows its room there. A slow build (sanitizers) loads for seconds.
 wait_for_scene() {
   for _ in $(seq 1 60); do
     shot "$1"
-    brightness=$(convert "$out/$1.png" -crop 200x100+0+0 +repage -format "%[fx:mean]" info:)
-    awk "BEGIN { exit !($brightness > 0.15) }" && return 0
+    above "$(brightness "$1" "$(window_rect 0 0 200 100)")" 0.15 && return 0
     sleep 0.5
   done
   fail "the level never appeared"
 }
 settle() { sleep "${1:-0.7}"; }
+# A move of one pixel away from the window centre: the game answers it with a tilt or
+# an orbit step and puts the pointer back to the centre.
+single_pixel_moves_answered() {  # single_pixel_moves_answered what
+  local dx dy
+  for move in "1 0" "-1 0" "0 1" "0 -1" "1 1"; do
+    read -r dx dy <<<"$move"
+    xdotool mousemove $((display_w / 2 + dx)) $((display_h / 2 + dy))
+    centred=""
+    for _ in $(seq 1 50); do
+      [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = \
+        "x:$((display_w / 2)) y:$((display_h / 2))" ] && { centred=yes; break; }
+      sleep 0.1
+    done
+    [ -n "$centred" ] || fail "$1: a move of ($move) from the centre was not answered"
+  done
+}
+# The start screen stands whole in the window: the bars around the picture are black,
+# the picture's corners are not.
+start_screen_whole() {  # start_screen_whole shot
+  local x0 y0
+  read -r x0 y0 < <(to_window 0 0)
+  if [ "$x0" -gt 0 ] && above "$(brightness "$1" "${x0}x${display_h}+0+0")" 0.01; then
+    fail "the bar left of the start screen is not black"
+  fi
+  if [ "$y0" -gt 0 ] && above "$(brightness "$1" "${display_w}x${y0}+0+0")" 0.01; then
+    fail "the bar above the start screen is not black"
+  fi
+  for corner in "0 0" "$((screen_w - 20)) 0" "0 $((screen_h - 20))" \
+                "$((screen_w - 20)) $((screen_h - 20))"; do
+    read -r cx cy <<<"$corner"
+    above "$(brightness "$1" "$(window_rect "$cx" "$cy" 20 20)")" 0.05 ||
+      fail "the start screen's corner at ($corner) is not shown"
+  done
+}
 
 wait_for_window
 wait_for_line "play sound..." 20
 settle 1.5
 xdotool windowfocus "$window" 2>/dev/null
 shot 1-start-screen
+start_screen_whole 1-start-screen
 
 if [ -n "$expect_game_mode" ]; then
   geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
@@ -56,14 +134,21 @@ if [ -n "$expect_game_mode" ]; then
   grep -q "Gamemode nicht verfuegbar" "$out/stdout.txt" && fail "the game mode was not entered"
 fi
 
+# Where the Play button would stand unscaled, the scaled start screen shows background.
+if [ -n "$scaled" ]; then
+  xdotool mousemove $((play_x + 50)) $((play_y + 30)); settle 0.3
+  xdotool click 1; settle 1
+  grep -q " LOADING LEVEL: " "$out/stdout.txt" && fail "a click beside the drawn Play button started the game"
+fi
+
 # Play: the click lands in the middle of the Play area.
-xdotool mousemove $((play_x + 50)) $((play_y + 30)); settle 0.3
-xdotool click 1
+click_at $((play_x + 50)) $((play_y + 30))
 wait_for_line " LOADING LEVEL: " 20
 # The load ends with level 1's last prop; a slower build (sanitizers) takes seconds.
 wait_for_line "sonnenschirm.fbx" 60
 wait_for_scene 2-level1
 settle 1
+[ "$(clock_blue_pixels 2-level1)" -gt 500 ] || fail "no game clock at the screen's top right"
 
 # Pause first, while the ball rests where it was dropped: Space shows the red banner,
 # and the pointer then orbits the camera instead of tilting the board.
@@ -77,6 +162,8 @@ for _ in $(seq 1 20); do
     { paused=yes; break; }
 done
 [ -n "$paused" ] || fail "no PAUSE banner appeared"
+single_pixel_moves_answered "paused"
+shot 4-paused
 for _ in $(seq 1 5); do xdotool mousemove_relative -- 40 0; sleep 0.05; done
 settle
 shot 5-orbited
@@ -84,6 +171,7 @@ shot 5-orbited
 
 # Playing again, the pointer tilts the board; the game re-centres it after every step.
 xdotool key space; settle
+single_pixel_moves_answered "playing"
 shot 6-playing
 for _ in $(seq 1 3); do xdotool mousemove_relative -- 30 30; sleep 0.05; done
 settle 0.3
@@ -94,8 +182,7 @@ xdotool key Escape; settle 1.5
 shot 8-back-to-start
 [ "$(differs 1-start-screen 8-back-to-start)" -lt 20000 ] || fail "Escape did not show the start screen"
 
-xdotool mousemove $((exit_x + 50)) $((exit_y + 50)); settle 0.3
-xdotool click 1
+click_at $((exit_x + 50)) $((exit_y + 50))
 expect_clean_exit "a click on Exit"
 grep -q "GL Error: " "$out/stdout.txt" && fail "the session printed a GL error"
 echo "play session passed; screenshots in $out"

@@ -13,13 +13,18 @@ namespace {
 
 constexpr int kChannels = 3;
 
+// The window's own framebuffer, even while the game draws into a screen of its own
+// size that is scaled onto the window.
 std::vector<unsigned char> readFrontBuffer(int width, int height) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * kChannels);
     glFinish();
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    glReadBuffer(GL_BACK);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
     return pixels;
 }
 

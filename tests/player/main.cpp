@@ -7,8 +7,8 @@
 //
 // The output folder receives the summary (times, lives, pick-ups per level) and a
 // picture of each level's "YOU WIN". With --expect-game-mode the GLUT game mode must
-// be active with a window of 1280 x 800; otherwise the window must cover the screen
-// size of the configuration.
+// be active with a window of 1280 x 800; otherwise the window must cover the display,
+// whatever its size, and the game must see a screen of the configured size.
 #include <GL/glew.h>  // before any other GL header
 
 #include <GL/freeglut.h>
@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/GameMode.h"
 #include "game/Globals.h"
 #include "game/Startup.h"
 #include "tests/player/GameSession.h"
@@ -68,19 +69,26 @@ std::string describe(const LevelReport& report) {
     return text.str();
 }
 
+std::string sizeText(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
 void checkDisplay(Summary& summary, bool expectGameMode) {
     const int width = glutGet(GLUT_WINDOW_WIDTH);
     const int height = glutGet(GLUT_WINDOW_HEIGHT);
     const bool gameMode = glutGameModeGet(GLUT_GAME_MODE_ACTIVE) != 0;
     summary.line(std::string("display: ") + (gameMode ? "game mode" : "full-screen window") + ", " +
-                 std::to_string(width) + " x " + std::to_string(height));
+                 sizeText(width, height) + "; the game's screen " +
+                 sizeText(windowWidth, windowHeight));
     if (expectGameMode && !gameMode)
         summary.fail("the game mode is not active");
-    const int wantedWidth = expectGameMode ? kGameModeWidth : windowWidth;
-    const int wantedHeight = expectGameMode ? kGameModeHeight : windowHeight;
+    const int wantedWidth = expectGameMode ? kGameModeWidth : glutGet(GLUT_SCREEN_WIDTH);
+    const int wantedHeight = expectGameMode ? kGameModeHeight : glutGet(GLUT_SCREEN_HEIGHT);
     if (width != wantedWidth || height != wantedHeight)
-        summary.fail("the window is not " + std::to_string(wantedWidth) + " x " +
-                     std::to_string(wantedHeight));
+        summary.fail("the window is not " + sizeText(wantedWidth, wantedHeight));
+    const GameModeConfig config = readGameModeConfig();
+    if (windowWidth != config.width || windowHeight != config.height)
+        summary.fail("the game's screen is not " + sizeText(config.width, config.height));
 }
 
 void playBothLevels(GameSession& session, Summary& summary, const std::string& folder) {
@@ -94,7 +102,7 @@ void playBothLevels(GameSession& session, Summary& summary, const std::string& f
             summary.fail("level " + std::to_string(level) + ": pick-ups without their sound");
         session.frame();  // the "YOU WIN" frame is on the screen
         const std::string picture = folder + "/level" + std::to_string(level) + "-you-win.png";
-        if (!saveScreenshot(picture, windowWidth, windowHeight))
+        if (!saveScreenshot(picture, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)))
             summary.fail("no picture of level " + std::to_string(level) + "'s YOU WIN");
         summary.line("picture: " + picture);
         session.click(centreX(), centreY());
