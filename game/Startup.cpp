@@ -10,6 +10,7 @@
 #include "game/Frame.h"
 #include "game/GameLoop.h"
 #include "game/GameMode.h"
+#include "game/RequiredExtensions.h"
 #include "game/Globals.h"
 #include "platform/screen/ScreenWindow.h"
 #include "platform/windows/Cursor.h"
@@ -32,28 +33,6 @@ void initGlew() {
     const GLenum status = glewInit();
     if (status != GLEW_OK) {
         throw Exception(reinterpret_cast<const char*>(glewGetErrorString(status)));
-    }
-}
-
-struct RequiredExtension {
-    GLboolean present;
-    const char* missingText;
-};
-
-void requireExtensions() {
-    const RequiredExtension extensions[] = {
-        {GLEW_ARB_vertex_program,
-         "WARNUNG: Ihre Grafikkarte besitzt keine Möglichkeit Shader-Programme zu laden"},
-        {GLEW_ARB_vertex_buffer_object,
-         "WARNUNG: Ihre Grafikkarte besitzt keine Unterstützung für VBO"},
-        {GLEW_ARB_depth_texture,
-         "WARNUNG: Ihre Grafikkarte besitzt keine Unterstützung von Tiefentexturen"},
-        {GLEW_ARB_fragment_program, "WARNUNG: Ihre Grafikkarte unterstützt keine Fragment-Shader"},
-        {GLEW_ARB_vertex_shader, "WARNUNG: Ihre Grafikkarte unterstützt keine Vertex-Shader"},
-        {GLEW_ARB_shader_objects, "WARNUNG: Ihre Grafikkarte unterstützt keine Shader-Objekte"},
-    };
-    for (const auto& extension : extensions) {
-        if (!extension.present) throw Exception(extension.missingText);
     }
 }
 
