@@ -26,6 +26,7 @@ void requireExtensions() {
         {GLEW_ARB_shader_objects, "WARNUNG: Ihre Grafikkarte unterstützt keine Shader-Objekte"},
     };
     for (const auto& extension : extensions) {
-        if (!extension.present) throw Exception(extension.missingText);
+        if (!extension.present)
+            throw Exception(extension.missingText);
     }
 }
