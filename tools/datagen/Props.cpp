@@ -130,7 +130,5 @@ std::vector<FbxNodeDesc> buildScreen() {
     const Mesh screen =
         quad({{-halfX, 0, -halfZ}, {halfX, 0, -halfZ}, {halfX, 0, halfZ}, {-halfX, 0, halfZ}},
              {0, 1, 0}, {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
-    FbxMaterialDesc flat = texturedMaterial("Bild", 1, 0.0);
-    flat.emissive = {1, 1, 1};
-    return {meshNode(screen, "Bild", flat)};
+    return {meshNode(screen, "Bild", texturedMaterial("Bild", 1, 0.0))};
 }

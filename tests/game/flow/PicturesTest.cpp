@@ -195,14 +195,15 @@ TEST(Pictures, OnlyAFrameOfPlayStepsThePhysicsAndLoadingShowsOnlyItsWord) {
     levelLoadPending = false;
     EXPECT_EQ(ballHeight(), afterPlay) << "the loading frame does not step the physics";
 
-    // Loading: black but for the one word at the banner's place, left of the centre.
-    int lit = 0, litOutsideBanner = 0;
+    // Loading: black but for the one red word at the banner's place, left of the centre.
+    int lit = 0, litOutsideBanner = 0, red = 0;
     for (int y = 0; y < windowHeight; ++y) {
         for (int x = 0; x < windowWidth; ++x) {
             const auto p = pixelAt(loading, x, y);
             if (p[0] + p[1] + p[2] < 30)
                 continue;
             ++lit;
+            red += p[0] > 2 * (p[1] + p[2]);
             const bool inBanner = x >= windowWidth / 2 - 90 && x < windowWidth / 2 + 150 &&
                                   y >= windowHeight / 2 - 90 && y < windowHeight / 2 + 30;
             if (!inBanner)
@@ -210,6 +211,7 @@ TEST(Pictures, OnlyAFrameOfPlayStepsThePhysicsAndLoadingShowsOnlyItsWord) {
         }
     }
     EXPECT_GT(lit, 200) << "the word is drawn";
+    EXPECT_GT(red, lit * 9 / 10) << "in the banner's red";
     EXPECT_EQ(litOutsideBanner, 0);
     EXPECT_NE(play.rgb, help.rgb);
     resetToStartScreen();
