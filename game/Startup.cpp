@@ -10,8 +10,8 @@
 #include "game/Frame.h"
 #include "game/GameLoop.h"
 #include "game/GameMode.h"
-#include "game/RequiredExtensions.h"
 #include "game/Globals.h"
+#include "game/RequiredExtensions.h"
 #include "platform/screen/ScreenWindow.h"
 #include "platform/windows/Cursor.h"
 

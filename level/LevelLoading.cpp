@@ -11,10 +11,17 @@
 
 namespace {
 
+// The model path + name + ".fbx", textured by its description, given where the caller
+// reads that description for more than the texturing.
+void loadTexturedModel(Level& level, Model& model, const std::string& path, const std::string& name,
+                       const IniDocument& info) {
+    model = loadFbx(path + name + ".fbx");
+    level.assignTextures(info, &model);
+}
+
 void loadTexturedModel(Level& level, Model& model, const std::string& path,
                        const std::string& name) {
-    model = loadFbx(path + name + ".fbx");
-    level.assignTextures(path + name + ".info", &model);
+    loadTexturedModel(level, model, path, name, IniDocument::read((path + name + ".info").c_str()));
 }
 
 void toFloats(const KFbxVector4& point, float out[3]) {
@@ -46,8 +53,7 @@ void Level::load() {
     sphereModel.blendAllowed = true;
     createSphere(ballStart, ballSize, nullptr, "Sphere");
 
-    mapModel = loadFbx(dir + "/map.fbx");
-    assignTextures(mapInfo, &mapModel);
+    loadTexturedModel(*this, mapModel, dir + "/", "map", mapInfo);
     artefactModel = loadFbx("./models/artefakt.fbx");
     readLevelInfo(mapInfo);
     artefactModel.blendAllowed = true;
@@ -94,8 +100,7 @@ void Level::load() {
 
 void Level::loadStartScreen() {
     loadTextures("./models/texture/");
-    startModel = loadFbx("./models/start.fbx");
     const IniDocument startInfo = IniDocument::read("./models/start.info");
-    assignTextures(startInfo, &startModel);
+    loadTexturedModel(*this, startModel, "./models/", "start", startInfo);
     readStartButtons(startInfo);
 }
