@@ -8,6 +8,7 @@
 // them all.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,78 +67,96 @@ void rulesAndQueries(Level& level) {
     benchmark::DoNotOptimize(level.reachedExit());
 }
 
+// The growth fit, and the time per artefact beside each row.
+void countArtefacts(benchmark::State& state) {
+    state.SetComplexityN(state.range(0));
+    state.counters["per_artefact"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_FrameRules(benchmark::State& state) {
     Level& level = benchLevel();
     buildLevel(level, static_cast<int>(state.range(0)));
     for (auto _ : state)
         rulesAndQueries(level);
-    state.SetComplexityN(state.range(0));
+    countArtefacts(state);
     releaseLevel(level);
 }
 
 // The whole logic of a frame: the rules and queries, one board tilt from the pointer
 // and the frame's physics step as the depth pass starts and fetches it.
+void frameLogic(Level& level, double tilt) {
+    rulesAndQueries(level);
+    level.tiltBoard(tilt, 0);
+    physicsScene->simulate(2.0f * frameTime);
+    physicsScene->flushStream();
+    physicsScene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+}
+
+// The first frames after a load also pair up the new actors in the broadphase; the
+// measured frames are those of play.
 void BM_FrameLogic(benchmark::State& state) {
     Level& level = benchLevel();
     buildLevel(level, static_cast<int>(state.range(0)));
     double tilt = 0.05;
+    for (int frame = 0; frame < 10; ++frame, tilt = -tilt)
+        frameLogic(level, tilt);
     for (auto _ : state) {
-        rulesAndQueries(level);
-        level.tiltBoard(tilt, 0);
+        frameLogic(level, tilt);
         tilt = -tilt;
-        physicsScene->simulate(2.0f * frameTime);
-        physicsScene->flushStream();
-        physicsScene->fetchResults(NX_RIGID_BODY_FINISHED, true);
     }
-    state.SetComplexityN(state.range(0));
+    countArtefacts(state);
     releaseLevel(level);
+}
+
+// Times `measured` alone, each time after an untimed `prepare`.
+void timeAfterPreparing(benchmark::State& state, const std::function<void()>& prepare,
+                        const std::function<void()>& measured) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        const QuietConsole quiet;
+        measured();
+    }
+    releaseLevel(benchLevel());
 }
 
 void BM_CreateArtefacts(benchmark::State& state) {
     Level& level = benchLevel();
-    for (auto _ : state) {
-        state.PauseTiming();
-        releaseLevel(level);
-        state.ResumeTiming();
-        const QuietConsole quiet;
-        createArtefacts(level, static_cast<int>(state.range(0)));
-    }
-    state.SetComplexityN(state.range(0));
-    releaseLevel(level);
+    timeAfterPreparing(
+        state, [&] { releaseLevel(level); },
+        [&] { createArtefacts(level, static_cast<int>(state.range(0))); });
+    countArtefacts(state);
 }
 
 void BM_ReleaseAllActors(benchmark::State& state) {
     Level& level = benchLevel();
-    for (auto _ : state) {
-        state.PauseTiming();
-        buildLevel(level, static_cast<int>(state.range(0)));
-        state.ResumeTiming();
-        const QuietConsole quiet;
-        level.removeAllActors();
-    }
-    state.SetComplexityN(state.range(0));
-    releaseLevel(level);
+    timeAfterPreparing(
+        state, [&] { buildLevel(level, static_cast<int>(state.range(0))); },
+        [&] { level.removeAllActors(); });
+    countArtefacts(state);
 }
 
-// The release of the 49 500 floors of a 3 MB description of floors alone.
+// The 49 500 floors of a 3 MB description of floors alone.
+void createFloors(Level& level, int count) {
+    const QuietConsole quiet;
+    for (int i = 1; i <= count; ++i) {
+        const float centre[3] = {static_cast<float>(i % 997), 0, static_cast<float>(i % 991)};
+        level.createBox(centre, 1, 0.5f, 1, "GroundPlane" + std::to_string(i), 0);
+    }
+}
+
 void BM_ReleaseManyFloors(benchmark::State& state) {
     Level& level = benchLevel();
-    for (auto _ : state) {
-        state.PauseTiming();
-        releaseLevel(level);
-        {
-            const QuietConsole quiet;
-            for (int i = 1; i <= state.range(0); ++i) {
-                const float centre[3] = {static_cast<float>(i % 997), 0,
-                                         static_cast<float>(i % 991)};
-                level.createBox(centre, 1, 0.5f, 1, "GroundPlane" + std::to_string(i), 0);
-            }
-        }
-        state.ResumeTiming();
-        const QuietConsole quiet;
-        level.removeAllActors();
-    }
-    releaseLevel(level);
+    timeAfterPreparing(
+        state,
+        [&] {
+            releaseLevel(level);
+            createFloors(level, static_cast<int>(state.range(0)));
+        },
+        [&] { level.removeAllActors(); });
 }
 
 void artefactCounts(benchmark::internal::Benchmark* family) {
