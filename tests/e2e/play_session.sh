@@ -31,25 +31,14 @@ read -r display_w display_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x")
 scaled=""
 [ "$display_w.$display_h" = "$screen_w.$screen_h" ] || scaled=yes
 echo "display ${display_w}x${display_h}, screen ${screen_w}x${screen_h}"
+window_w=$display_w window_h=$display_h
 
-# The window pixel that shows a screen pixel: the screen is scaled to fit the display
-# and centred, the centres correspond.
-to_window() {  # to_window x y -> "x y"
-  awk -v x="$1" -v y="$2" -v sw="$screen_w" -v sh="$screen_h" -v dw="$display_w" -v dh="$display_h" '
-    function near(v) { return v < 0 ? -int(-v + 0.5) : int(v + 0.5) }
-    BEGIN { s = dw / sw; if (dh / sh < s) s = dh / sh
-            print int(dw / 2) + near((x - int(sw / 2)) * s), int(dh / 2) + near((y - int(sh / 2)) * s) }'
-}
 # The crop geometry (WxH+X+Y) in the window of a rectangle of the screen.
 window_rect() {  # window_rect x y width height
   local x1 y1 x2 y2
   read -r x1 y1 < <(to_window "$1" "$2")
   read -r x2 y2 < <(to_window $(($1 + $3)) $(($2 + $4)))
   echo "$((x2 - x1))x$((y2 - y1))+$x1+$y1"
-}
-click_at() {  # click_at x y: a left click where the screen pixel (x, y) is shown
-  xdotool mousemove $(to_window "$1" "$2"); settle 0.3
-  xdotool click 1
 }
 
 cd "$rundir" || exit 1
