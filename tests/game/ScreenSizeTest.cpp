@@ -11,6 +11,7 @@
 namespace {
 
 constexpr ScreenLimit glLimit{16384, 16384};
+constexpr ScreenLimit lowGlLimit{16384, 8192};
 
 struct SizeCase {
     int width;
@@ -37,9 +38,7 @@ const SizeCase sizes[] = {
     {16385, 16385, glLimit,
      "Die Bildschirmgröße 16385 x 16385 aus config.ini ist zu groß.\n"
      "Höchstens möglich sind 16384 x 16384."},
-    {9000,
-     9000,
-     {16384, 8192},
+    {9000, 9000, lowGlLimit,
      "Die Bildschirmgröße 9000 x 9000 aus config.ini ist zu groß.\n"
      "Höchstens möglich sind 16384 x 8192."},
     // No number, 0 or less: the window's own size stands in, as before.
@@ -80,8 +79,8 @@ TEST(ScreenSize, AScreenFitsWithEverySideFromOneToItsLimit) {
     EXPECT_FALSE(screenFits(800, 16385, glLimit));
     EXPECT_FALSE(screenFits(0, 800, glLimit));
     EXPECT_FALSE(screenFits(1280, -800, glLimit));
-    EXPECT_TRUE(screenFits(16384, 8192, {16384, 8192}));
-    EXPECT_FALSE(screenFits(16384, 8193, {16384, 8192}));
+    EXPECT_TRUE(screenFits(16384, 8192, lowGlLimit));
+    EXPECT_FALSE(screenFits(16384, 8193, lowGlLimit));
 }
 
 }  // namespace
