@@ -2,8 +2,7 @@
 //
 // Model: an X window's sides and pointer positions are 16-bit signed, so no screen side
 // may pass 32767; the offscreen screen of ScreenWindow and the game's viewport must
-// also fit the GL's renderbuffer and viewport limits. A side of 0 or less is no size:
-// such a side holds nothing.
+// also fit the GL's renderbuffer and viewport limits. A side of 0 or less fits nothing.
 #pragma once
 
 struct ScreenLimit {

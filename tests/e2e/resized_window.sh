@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game's full-screen window resized by another client (as a window manager does):
-# the start screen follows the window, and its buttons answer where they are drawn at
-# every size. The window is resized before the click on Play, which must start level 1
+# the start screen follows the window, whole and scaled to fit, and its buttons answer
+# where they are drawn at every size. The window is resized before the click on Play, which must start level 1
 # with the game still hearing the configured screen size, and again before the click on
 # Exit, which must end the game with code 0.
 #   resized_window.sh <game run directory> <output folder> <size for Play> <size for Exit>
@@ -13,6 +13,7 @@ play_size=$3
 exit_size=$4
 : "${DISPLAY:?the test needs an X server}"
 source "$(dirname "$0")/../lib/game_process.sh"
+source "$(dirname "$0")/../lib/screen_pictures.sh"
 fresh_output_folder
 
 click_points "$rundir"
@@ -23,18 +24,24 @@ echo "display ${display_w}x${display_h}, screen ${screen_w}x${screen_h}"
 
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
-# Resizes the game's window from outside and waits until the server has done it; the
-# game then hears it and draws a frame or two at the new size.
+# Resizes the game's window from outside and waits until the server has done it and the
+# game has drawn the start screen whole at the new size (a slow frame takes seconds).
 resize_window() {  # resize_window size
   local size=$1
   [ "$size" = full ] && size=${display_w}x${display_h}
   window_w=${size%x*} window_h=${size#*x}
   xdotool windowsize "$window" "$window_w" "$window_h"
   for _ in $(seq 1 50); do
-    [ "$(window_size)" = "$size" ] && { sleep 1; return 0; }
+    [ "$(window_size)" = "$size" ] && break
     sleep 0.1
   done
-  fail "the window did not take the size $size (it is $(window_size))"
+  [ "$(window_size)" = "$size" ] || fail "the window did not take the size $size (it is $(window_size))"
+  for _ in $(seq 1 40); do
+    sleep 0.5
+    shot "start-screen-$size"
+    [ -z "$(start_screen_fault "start-screen-$size")" ] && return 0
+  done
+  start_screen_whole "start-screen-$size"
 }
 
 cd "$rundir" || exit 1
