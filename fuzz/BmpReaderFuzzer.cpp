@@ -1,5 +1,6 @@
-// Fuzzes the texture files' decoder: any bytes must give an image that the bytes fully
-// cover, or a refusal, never a read outside the file or the pixel buffer.
+// Fuzzes the texture files' decoder: any bytes must give an image whose rows the bytes
+// fully cover behind the headers, or a refusal, never a read outside the file or the
+// pixel buffer.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,11 +9,19 @@
 
 namespace {
 
-constexpr std::size_t headerSize = 54;
-
 void check(bool condition) {
     if (!condition)
         std::abort();
+}
+
+std::uint64_t readUint32(const std::uint8_t* bytes) {
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint64_t{bytes[3]} << 24;
+}
+
+// The texel is the file's blue-green-red triple as red, green, blue, 255.
+void checkTexel(const unsigned char* texel, const std::uint8_t* triple) {
+    check(texel[0] == triple[2] && texel[1] == triple[1] && texel[2] == triple[0] &&
+          texel[3] == 255);
 }
 
 }  // namespace
@@ -22,13 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!image)
         return 0;
     check(image->width > 0 && image->height > 0);
-    const std::size_t pixels = std::size_t(image->width) * std::size_t(image->height);
-    check(headerSize + pixels * 3 <= size);
-    check(image->rgba.size() == pixels * 4);
-    // The last pixel is the last triple the header claims, turned from BGR to RGBA.
-    const std::uint8_t* lastTriple = data + headerSize + (pixels - 1) * 3;
-    const unsigned char* lastTexel = image->rgba.data() + (pixels - 1) * 4;
-    check(lastTexel[0] == lastTriple[2] && lastTexel[1] == lastTriple[1] &&
-          lastTexel[2] == lastTriple[0] && lastTexel[3] == 255);
+    const std::uint64_t width = image->width, height = image->height;
+    check(image->rgba.size() == width * height * 4);
+    // Rows padded to 4 bytes from the pixel offset on, which lies behind the headers.
+    const std::uint64_t pixelOffset = readUint32(data + 10);
+    const std::uint64_t rowStride = (3 * width + 3) / 4 * 4;
+    const std::uint64_t lastTripleAt = pixelOffset + (height - 1) * rowStride + 3 * (width - 1);
+    check(pixelOffset >= 14 + readUint32(data + 14) && lastTripleAt + 3 <= size);
+    checkTexel(image->rgba.data(), data + pixelOffset);
+    checkTexel(image->rgba.data() + (width * height - 1) * 4, data + lastTripleAt);
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <iostream>
 
 #include "game/Globals.h"
+#include "game/ScreenSize.h"
+#include "platform/screen/ScreenLimits.h"
 #include "platform/screen/ScreenWindow.h"
 #include "platform/windows/Ini.h"
 
@@ -49,9 +51,13 @@ void setGameMode(bool enter) {
     windowHeight = config.height;
     std::cout << "Gamemode: " << config.modeString << std::endl;
 
+    // Beyond what an X window can hold, no window is made; beyond what the GL can hold,
+    // the window is there, but nothing of the screen's size.
+    requireScreenSize(config.width, config.height, xWindowLimit);
     glutGameModeString(config.modeString.c_str());
     glutEnterGameMode();
     if (!glutGameModeGet(GLUT_GAME_MODE_ACTIVE)) openFullScreenWindowInstead(config);
+    requireScreenSize(config.width, config.height, glScreenLimit());
 }
 
 void quitGame() {

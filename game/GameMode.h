@@ -19,7 +19,8 @@ struct GameModeConfig {
 GameModeConfig readGameModeConfig(const char* configFile = "./config.ini");
 
 // true: reads the configuration, sets the screen size, prints "Gamemode: " and enters
-// the game mode; false: leaves it.
+// the game mode; false: leaves it. Throws Exception for a screen size beyond what the
+// display can hold (game/ScreenSize.h).
 void setGameMode(bool enter);
 
 // Leaves the game mode and ends the program with exit code 0.

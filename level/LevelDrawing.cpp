@@ -1,5 +1,6 @@
 // Drawing the level for one render pass. The depth pass (secondPass false) starts the
-// physics step of the frame; both passes fetch its results at their end.
+// physics step of the frame, which the steps of the pointer motions since the last
+// frame join; both passes fetch its results at their end.
 //
 // The board, and the gate, exit and props standing on it, are drawn in the pose of the
 // first floor "GroundPlane1"; a level without floors draws them untilted. The ball is

@@ -1,5 +1,7 @@
 // Tilting the board: the floors are static boxes set straight to the full tilt, and
-// the ball is turned with them about the world origin by the accepted increment.
+// the ball is turned with them about the world origin by the accepted increment. The
+// step a tilt starts joins the next frame's step, so the tilt's rate follows the
+// pointer's motions while the world's time follows the frames.
 #include <cmath>
 
 #include "level/Level.h"

@@ -8,8 +8,9 @@
 // has control points, polygon vertices and layers whose normal, texture-coordinate and
 // material elements hold direct arrays; materials are read through the Phong interface
 // by property. Differences from the kit: only FBX 6 and 5 scenes are built (FBX 7
-// files are refused); animation takes are ignored; the classes carry only what the
-// game calls. Each header states its own part of the contract.
+// files and files older than 5.0 are refused); animation takes are ignored; the
+// classes carry only what the game calls. Each header states its own part of the
+// contract.
 #pragma once
 
 #include "platform/fbx_kit/AffineMatrix.h"

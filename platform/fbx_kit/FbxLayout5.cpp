@@ -172,10 +172,18 @@ FbxRecord modelAsFbx6(const FbxRecord& model, const CurrentTake& take) {
 }
 
 // FBX 5.0 writes the scene's root as a top-level model of its own: its children are
-// the root's.
+// the root's, its transform the root's.
 bool isWrittenSceneRoot(const FbxRecord& model, const std::set<std::string>& listedChildren) {
     const std::string name = model.text(0);
     return (name == "Fbx_Root" || name == "Model::Fbx_Root") && listedChildren.count(name) == 0;
+}
+
+// The written root keeps its transform (5.0 exporters put their axis conversion there)
+// as the scene root's model.
+FbxRecord sceneRootAsFbx6(const FbxRecord& model, const CurrentTake& take) {
+    std::vector<FbxRecord> children;
+    children.push_back(transformProperties(model, take));
+    return makeRecord("Model", {std::string(kSceneName), std::string("Null")}, std::move(children));
 }
 
 FbxRecord connect(const std::string& child, const std::string& parent) {
@@ -204,6 +212,7 @@ FbxDocument fbx5AsFbx6(const FbxDocument& document) {
     for (const FbxRecord* model : models) {
         const std::string name = model->text(0);
         if (isWrittenSceneRoot(*model, listedChildren)) {
+            objects.children.push_back(sceneRootAsFbx6(*model, take));
             continue;
         }
         objects.children.push_back(modelAsFbx6(*model, take));

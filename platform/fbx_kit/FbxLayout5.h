@@ -5,7 +5,9 @@
 // and a model holds its own materials and mesh data:
 //  - a model that no "Children" list names is a root child, in file order; a child
 //    follows its parent's list; a top-level "Fbx_Root" (as 5.0 writes it) stands for
-//    the scene's root itself, so its children are root children after those;
+//    the scene's root itself, so its children are root children after those, and its
+//    transform (the exporter's axis conversion) becomes the root's: a "Model::Scene"
+//    model;
 //  - a model with "Vertices" is a mesh, any other takes its "Type" ("Light", "Camera",
 //    "Null");
 //  - the transform is the "Default" of the X, Y and Z channels below the "T", "R" and

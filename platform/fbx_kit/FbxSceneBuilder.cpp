@@ -10,6 +10,9 @@
 
 namespace {
 
+// FBX 5.0 is the oldest layout read; what came before is not known well enough to read
+// its geometry right.
+constexpr double kFirstReadVersion = 5000;
 constexpr double kFirstUnreadVersion = 7000;
 const std::string kSceneName = "Model::Scene";
 
@@ -67,7 +70,10 @@ class SceneBuilder {
     void readObjects(const FbxRecord& objects) {
         for (const FbxRecord& record : objects.children) {
             const std::string name = record.text(0);
-            if (record.name == "Model" && name != kSceneName && nodes.count(name) == 0) {
+            if (record.name == "Model" && name == kSceneName && !rootTransformRead) {
+                scene.GetRootNode()->defaultTransform = readDefaultTransform(record);
+                rootTransformRead = true;
+            } else if (record.name == "Model" && name != kSceneName && nodes.count(name) == 0) {
                 KFbxNode* node = scene.CreateNode(name);
                 node->defaultTransform = readDefaultTransform(record);
                 nodes.emplace(name, node);
@@ -126,6 +132,7 @@ class SceneBuilder {
     }
 
     KFbxScene& scene;
+    bool rootTransformRead = false;
     std::map<std::string, KFbxNode*> nodes;
     std::vector<std::pair<const FbxRecord*, KFbxNode*>> models;
     std::map<std::string, KFbxSurfacePhong*> materials;
@@ -136,9 +143,10 @@ class SceneBuilder {
 
 bool buildFbxScene(const FbxDocument& document, KFbxScene& scene, std::string& error) {
     const double version = fileVersion(document);
-    if (version >= kFirstUnreadVersion) {
+    const bool versionGiven = version != 0;
+    if (version >= kFirstUnreadVersion || (versionGiven && version < kFirstReadVersion)) {
         std::ostringstream reason;
-        reason << "FBX version " << version << ": only FBX 6.x and older scenes are read";
+        reason << "FBX version " << version << ": only FBX 5.0 to 6.x scenes are read";
         error = reason.str();
         return false;
     }

@@ -1,7 +1,8 @@
 // A kit scene: a root node and the nodes and materials below it, all owned here.
 //
 // Contract: the game asks for the root node only; the importer fills the scene. Filling
-// it again first empties it.
+// it again first empties it. The root's transform is the identity but in FBX 5.0
+// files, whose root model holds the exporter's axis conversion.
 #pragma once
 
 #include <memory>

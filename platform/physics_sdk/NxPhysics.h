@@ -8,13 +8,15 @@
 //    sub-step is carried to the next simulate).
 //  - simulate records a step and fetchResults runs it on the caller's thread, so
 //    poses read between the two are those before the step. A second simulate before
-//    the fetch runs the pending step first: at most one step is pending and no time is
-//    lost. A fetch with nothing pending does nothing. Actors made, moved or released
-//    while a step is pending take part in that step as they are when it runs.
+//    the fetch starts no second step: the pending one lasts the longer of the two, so
+//    a fetch advances the world by the longest step asked for since the last fetch,
+//    however many were asked for. A fetch with nothing pending does nothing. Actors
+//    made, moved or released while a step is pending take part in that step as they
+//    are when it runs.
 //  - Start-touch reports: after every sub-step the scene compares the actor pairs
 //    whose contact manifolds hold a point with those of the sub-step before. A new pair
 //    whose groups are flagged NX_NOTIFY_ON_START_TOUCH is reported once, on the
-//    caller's thread, before the call that ran the step returns. A pair that stays in
+//    caller's thread, before the fetch that ran the step returns. A pair that stays in
 //    contact (also while the dynamic actor sleeps) is not reported again.
 //  - Static actors never move by themselves; setting their pose moves them at once.
 //  - A scene lists its actors in creation order, also after releases. A release does

@@ -33,8 +33,9 @@ class NxScene {
     virtual void setUserContactReport(NxUserContactReport* report) = 0;
     virtual NxUserContactReport* getUserContactReport() const = 0;
 
-    // Records a step of the given seconds; a step still pending is run first. A time
-    // that is negative or not finite counts as zero.
+    // Records a step of the given seconds. While a step is pending no second one
+    // starts: the pending step lasts the longer of the two. A time that is negative
+    // or not finite counts as zero.
     virtual void simulate(NxReal elapsedTime) = 0;
     virtual void flushStream() = 0;
     // Runs the pending step and delivers its reports; false when none was pending.

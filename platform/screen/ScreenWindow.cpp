@@ -5,10 +5,11 @@
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+
+#include "platform/screen/ScreenLimits.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ struct FramebufferCalls {
 };
 
 struct Screen {
-    bool offscreen = false;
+    bool fitted = false;     // the window shows a screen of the fixed size in fit
+    bool offscreen = false;  // the window has another size: the game draws offscreen
     GLuint framebuffer = 0;
     ScreenFit fit{};
     FramebufferCalls gl{};
@@ -57,15 +59,6 @@ bool hasExtension(const char* name) {
 bool hasFramebufferObjects() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     return (version && std::atoi(version) >= 3) || hasExtension("GL_ARB_framebuffer_object");
-}
-
-bool fitsRenderbuffer(int width, int height) {
-    GLint maxRenderbuffer = 0;
-    GLint maxViewport[2] = {0, 0};
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
-    return width >= 1 && height >= 1 && width <= std::min(maxRenderbuffer, maxViewport[0]) &&
-           height <= std::min(maxRenderbuffer, maxViewport[1]);
 }
 
 FramebufferCalls lookUpFramebufferCalls() {
@@ -102,27 +95,41 @@ GLuint createScreenFramebuffer(const FramebufferCalls& gl, int width, int height
     return 0;
 }
 
-void useOffscreenScreen(int width, int height) {
-    if (!hasFramebufferObjects() || !fitsRenderbuffer(width, height))
-        return;
-    screen.gl = lookUpFramebufferCalls();
-    screen.framebuffer = createScreenFramebuffer(screen.gl, width, height);
-    screen.offscreen = screen.framebuffer != 0;
+// The offscreen screen is made when the window first takes another size than the
+// screen, and kept; while the window has the screen's size, the game draws into the
+// window. Where the GL cannot complete the offscreen screen, the window is the screen.
+void followWindowSize(int width, int height) {
+    screen.fit.windowWidth = width;
+    screen.fit.windowHeight = height;
+    screen.offscreen = width != screen.fit.screenWidth || height != screen.fit.screenHeight;
+    if (screen.offscreen && screen.framebuffer == 0)
+        screen.framebuffer =
+            createScreenFramebuffer(screen.gl, screen.fit.screenWidth, screen.fit.screenHeight);
+    if (screen.offscreen && screen.framebuffer == 0)
+        screen.fitted = screen.offscreen = false;
+    screen.gl.bindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer());
 }
 
 void reshapeOnScreen(int width, int height) {
-    screen.fit.windowWidth = width;
-    screen.fit.windowHeight = height;
-    screen.reshape(screen.fit.screenWidth, screen.fit.screenHeight);
+    if (screen.fitted)
+        followWindowSize(width, height);
+    if (screen.fitted)
+        screen.reshape(screen.fit.screenWidth, screen.fit.screenHeight);
+    else
+        screen.reshape(width, height);
+}
+
+PixelPoint onScreen(int x, int y) {
+    return screen.fitted ? windowToScreen(screen.fit, x, y) : PixelPoint{x, y};
 }
 
 void mouseOnScreen(int button, int state, int x, int y) {
-    const PixelPoint at = windowToScreen(screen.fit, x, y);
+    const PixelPoint at = onScreen(x, y);
     screen.mouse(button, state, at.x, at.y);
 }
 
 void passiveMotionOnScreen(int x, int y) {
-    const PixelPoint at = windowToScreen(screen.fit, x, y);
+    const PixelPoint at = onScreen(x, y);
     screen.passiveMotion(at.x, at.y);
 }
 
@@ -148,19 +155,22 @@ void drawScreenIntoWindow() {
 }  // namespace
 
 void openScreenWindow(int width, int height) {
-    glutInitWindowPosition(0, 0);
-    glutInitWindowSize(std::max(width, 1), std::max(height, 1));
-    glutCreateWindow("GLUT");
-    glutFullScreen();
     const int displayWidth = glutGet(GLUT_SCREEN_WIDTH);
     const int displayHeight = glutGet(GLUT_SCREEN_HEIGHT);
+    glutInitWindowPosition(0, 0);
+    glutInitWindowSize(displayWidth, displayHeight);
+    glutCreateWindow("GLUT");
+    glutFullScreen();
     screen.fit = {width, height, displayWidth, displayHeight};
-    if (displayWidth != width || displayHeight != height)
-        useOffscreenScreen(width, height);
+    screen.fitted = hasFramebufferObjects() && screenFits(width, height, glScreenLimit());
+    if (!screen.fitted)
+        return;
+    screen.gl = lookUpFramebufferCalls();
+    followWindowSize(displayWidth, displayHeight);
 }
 
 unsigned int screenFramebuffer() {
-    return screen.framebuffer;
+    return screen.offscreen ? screen.framebuffer : 0;
 }
 
 void swapScreenBuffers() {
@@ -173,21 +183,21 @@ void swapScreenBuffers() {
 
 void screenReshapeFunc(void (*callback)(int, int)) {
     screen.reshape = callback;
-    glutReshapeFunc(screen.offscreen ? reshapeOnScreen : callback);
+    glutReshapeFunc(reshapeOnScreen);
 }
 
 void screenMouseFunc(void (*callback)(int, int, int, int)) {
     screen.mouse = callback;
-    glutMouseFunc(screen.offscreen ? mouseOnScreen : callback);
+    glutMouseFunc(mouseOnScreen);
 }
 
 void screenPassiveMotionFunc(void (*callback)(int, int)) {
     screen.passiveMotion = callback;
-    glutPassiveMotionFunc(screen.offscreen ? passiveMotionOnScreen : callback);
+    glutPassiveMotionFunc(passiveMotionOnScreen);
 }
 
 PixelPoint screenToWindowPixel(int x, int y) {
-    if (!screen.offscreen)
+    if (!screen.fitted)
         return {x, y};
     return screenToWindow(screen.fit, x, y);
 }

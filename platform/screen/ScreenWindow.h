@@ -1,20 +1,25 @@
 // The game's full-screen window where the display cannot switch to the game's screen
 // size: the window then shows a screen of that size, so that the game sees the same
-// pixels, sizes and pointer positions as on a display of that size.
+// pixels, sizes and pointer positions as on a display of that size, whatever size the
+// window takes and however often another client resizes it.
 //
-// Contract: openScreenWindow(width, height) creates a window titled "GLUT" over the
-// whole display and makes its GL context current. Where the display has that size
-// already, or the GL cannot hold an offscreen screen of it (no framebuffer objects and
-// blits, or a size beyond the renderbuffer limit), the window is the screen and every
-// function below passes straight through to GLUT. Otherwise:
-// - the game draws into an offscreen framebuffer of width x height (colour, depth and
-//   stencil), bound from the start; screenFramebuffer() names it for a caller that has
-//   bound another framebuffer and wants the screen back (0, the window, otherwise);
-// - swapScreenBuffers() scales it onto the window as ScreenFit says (black bars),
-//   swaps the window's buffers and binds the screen again; it changes no other state;
+// Contract: openScreenWindow(width, height) creates a window titled "GLUT" of the
+// display's size, full-screen, and makes its GL context current; nothing of the
+// screen's size is allocated unless it fits the GL (ScreenLimits.h). Where it does not
+// fit (a side of 0 or less included), or the GL has no framebuffer objects and blits,
+// the window is the screen and every function below passes straight through to GLUT.
+// Otherwise the window shows the screen, and at every window size:
+// - while the window's size differs from the screen's, the game draws into an
+//   offscreen framebuffer of width x height (colour, depth and stencil), made the first
+//   time and kept; while it equals the screen's, into the window itself. The one in
+//   use is bound at every change of size; screenFramebuffer() names it (0, the window)
+//   for a caller that has bound another framebuffer and wants the screen back;
+// - swapScreenBuffers() scales the offscreen screen onto the window as ScreenFit says
+//   (black bars), swaps the window's buffers and binds the screen again; it changes no
+//   other state;
 // - a reshape callback registered here hears width x height, whatever size the window
 //   takes; mouse and passive-motion callbacks registered here get pointer positions
-//   in the screen's pixels (windowToScreen);
+//   in the screen's pixels (windowToScreen) by the window's current size;
 // - screenToWindowPixel gives the window pixel that shows a screen pixel, for warping
 //   the pointer.
 // Call the registration functions after openScreenWindow, with the window current.

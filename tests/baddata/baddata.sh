@@ -86,6 +86,15 @@ bmp_32bit() {
     printf '\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
     head -c 16384 /dev/zero | tr '\0' '\200'; } >"$1"
 }
+# The texture marked as compressed with bit fields behind a 124-byte info header, its
+# 24-bit pixels in place: what is not uncompressed is refused, not read as triples.
+bmp_bitfields() {
+  local le32='\x00\x01\x00\x00'  # 256
+  { printf 'BM\x8a\x00\x03\x00\x00\x00\x00\x00\x8a\x00\x00\x00\x7c\x00\x00\x00'
+    printf "$le32$le32"'\x01\x00\x18\x00\x03\x00\x00\x00\x00\x00\x03\x00'
+    head -c 100 /dev/zero
+    head -c 196608 /dev/zero | tr '\0' '\200'; } >"$1"
+}
 # The floor count of map.info set to a number far beyond its sections.
 floor_count_1e9() { sed -i '/^\[Boeden\]/,/^\[/ s/^Anzahl=.*/Anzahl=1e9/' "$1"; }
 # map.info's artefacts replaced by `count` sections (about 35 bytes each) in a grid
@@ -131,6 +140,7 @@ cases=(
   "floor count 1e9 in map.info|floor_count_1e9 models/level1/map.info|out:new actor: GroundPlane1|out:new actor: Ausgang"
   "32-bit texture|bmp_32bit models/level1/texture/wiese.bmp|err:Texturdatei fehlerhaft: ./models/level1/texture/wiese.bmp"
   "99 990 artefacts in map.info|many_artefacts models/level1/map.info 99990|out:new actor: Artefakt99989|out:new actor: Ausgang"
+  "texture compressed with bit fields|bmp_bitfields models/level1/texture/wiese.bmp|err:Texturdatei fehlerhaft: ./models/level1/texture/wiese.bmp"
   "shaders that do not link|unlinkable_shaders Shader/ShadowMapping.frag Shader/TextureShader.frag Shader/PerPixelShader.frag|err:Shader couldn't link: |!out:GL Error: "
 )
 

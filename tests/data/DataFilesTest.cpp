@@ -57,7 +57,7 @@ TEST(DataFiles, EveryTextureIsAnUncompressed24BitBmpThatTheGameReadsAsDrawn) {
             EXPECT_TRUE(h.signature);
             EXPECT_EQ(h.bitsPerPixel, 24);
             EXPECT_EQ(h.compression, 0);
-            EXPECT_EQ(h.width % 4, 0) << "rows would be padded, which the game does not skip";
+            EXPECT_EQ(h.width % 4, 0) << "the game's own textures hold no row padding";
             EXPECT_TRUE(isPowerOfTwo(h.width) && isPowerOfTwo(h.height))
                 << h.width << " x " << h.height;
             EXPECT_EQ(h.fileSize, 54L + 3L * h.width * h.height);

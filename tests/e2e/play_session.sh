@@ -21,6 +21,7 @@ rm -rf "$out" && mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
 source "$(dirname "$0")/../lib/game_process.sh"
+source "$(dirname "$0")/../lib/screen_pictures.sh"
 play_x=$(ini_value "$rundir/models/start.info" PlayX)
 play_y=$(ini_value "$rundir/models/start.info" PlayY)
 exit_x=$(ini_value "$rundir/models/start.info" ExitX)
@@ -31,31 +32,11 @@ read -r display_w display_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x")
 scaled=""
 [ "$display_w.$display_h" = "$screen_w.$screen_h" ] || scaled=yes
 echo "display ${display_w}x${display_h}, screen ${screen_w}x${screen_h}"
-
-# The window pixel that shows a screen pixel: the screen is scaled to fit the display
-# and centred, the centres correspond.
-to_window() {  # to_window x y -> "x y"
-  awk -v x="$1" -v y="$2" -v sw="$screen_w" -v sh="$screen_h" -v dw="$display_w" -v dh="$display_h" '
-    function near(v) { return v < 0 ? -int(-v + 0.5) : int(v + 0.5) }
-    BEGIN { s = dw / sw; if (dh / sh < s) s = dh / sh
-            print int(dw / 2) + near((x - int(sw / 2)) * s), int(dh / 2) + near((y - int(sh / 2)) * s) }'
-}
-# The crop geometry (WxH+X+Y) in the window of a rectangle of the screen.
-window_rect() {  # window_rect x y width height
-  local x1 y1 x2 y2
-  read -r x1 y1 < <(to_window "$1" "$2")
-  read -r x2 y2 < <(to_window $(($1 + $3)) $(($2 + $4)))
-  echo "$((x2 - x1))x$((y2 - y1))+$x1+$y1"
-}
-click_at() {  # click_at x y: a left click where the screen pixel (x, y) is shown
-  xdotool mousemove $(to_window "$1" "$2"); settle 0.3
-  xdotool click 1
-}
+window_w=$display_w window_h=$display_h
 
 cd "$rundir" || exit 1
 SDL_AUDIODRIVER=dummy start_game ./ostavel
 
-shot() { import -window root "$out/$1.png" 2>/dev/null || fail "screenshot $1"; }
 # The number of pixels that differ between two screenshots.
 differs() { compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | awk '{printf "%d", $1}'; }
 # The number of pixels of a screen rectangle that match a colour test.
@@ -63,10 +44,6 @@ matching_pixels() {  # matching_pixels shot x y width height test
   convert "$out/$1.png" -crop "$(window_rect "$2" "$3" "$4" "$5")" +repage \
     -fx "($6) ? 1 : 0" -format "%[fx:round(mean*w*h)]" info:
 }
-brightness() {  # brightness shot geometry: mean brightness of a crop of the window
-  convert "$out/$1.png" -crop "$2" +repage -format "%[fx:mean]" info:
-}
-above() { awk "BEGIN { exit !($1 > $2) }"; }
 # The number of red pixels (of any brightness: the banner is lit) where the state
 # banner ("PAUSE") is drawn.
 banner_red_pixels() { matching_pixels "$1" 520 320 360 80 "r > 0.3 && r > 2 * g && r > 2 * b"; }
@@ -100,24 +77,6 @@ single_pixel_moves_answered() {  # single_pixel_moves_answered what
       sleep 0.1
     done
     [ -n "$centred" ] || fail "$1: a move of ($move) from the centre was not answered"
-  done
-}
-# The start screen stands whole in the window: the bars around the picture are black,
-# the picture's corners are not.
-start_screen_whole() {  # start_screen_whole shot
-  local x0 y0
-  read -r x0 y0 < <(to_window 0 0)
-  if [ "$x0" -gt 0 ] && above "$(brightness "$1" "${x0}x${display_h}+0+0")" 0.01; then
-    fail "the bar left of the start screen is not black"
-  fi
-  if [ "$y0" -gt 0 ] && above "$(brightness "$1" "${display_w}x${y0}+0+0")" 0.01; then
-    fail "the bar above the start screen is not black"
-  fi
-  for corner in "0 0" "$((screen_w - 20)) 0" "0 $((screen_h - 20))" \
-                "$((screen_w - 20)) $((screen_h - 20))"; do
-    read -r cx cy <<<"$corner"
-    above "$(brightness "$1" "$(window_rect "$cx" "$cy" 20 20)")" 0.05 ||
-      fail "the start screen's corner at ($corner) is not shown"
   done
 }
 

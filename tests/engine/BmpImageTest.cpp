@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/BmpImage.h"
 #include "tests/support/BmpFile.h"
@@ -53,11 +56,15 @@ void putInt32(std::vector<unsigned char>& bytes, std::size_t offset, std::int32_
         bytes[offset + i] = (bits >> (8 * i)) & 0xff;
 }
 
-std::vector<unsigned char> withSize(std::vector<unsigned char> bytes, std::int32_t width,
-                                    std::int32_t height) {
-    putInt32(bytes, 18, width);
-    putInt32(bytes, 22, height);
+std::vector<unsigned char> withField(std::vector<unsigned char> bytes, std::size_t offset,
+                                     std::int32_t value) {
+    putInt32(bytes, offset, value);
     return bytes;
+}
+
+std::vector<unsigned char> withSize(const std::vector<unsigned char>& bytes, std::int32_t width,
+                                    std::int32_t height) {
+    return withField(withField(bytes, 18, width), 22, height);
 }
 
 const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
@@ -77,20 +84,96 @@ TEST(BmpImage, TurnsBlueGreenRedTriplesIntoOpaqueRgbaBottomRowFirst) {
     EXPECT_EQ(image->rgba, expected);
 }
 
-TEST(BmpImage, ReadsOneRunFromByte54WithoutSkippingPaddingOrHonouringTheOffset) {
-    // Width 3: each file row holds 9 pixel bytes and 3 bytes of padding.
-    auto bytes = bmpBytes(3, 2, {red, red, red, blue, blue, blue});
-    putInt32(bytes, 10, 200);  // a pixel-data offset the reader does not look at
+// A picture whose neighbouring bytes all differ, so that a sheared row, a shifted start or
+// blue and red swapped shows.
+std::vector<Rgb> patterned(int width, int height) {
+    std::vector<Rgb> pixels;
+    for (int i = 0; i < width * height; ++i) {
+        const auto byte = [i](int channel) { return static_cast<unsigned char>(3 * i + channel); };
+        pixels.push_back({byte(1), byte(2), byte(3)});
+    }
+    return pixels;
+}
+
+// The texels the game wants for pixels given top row first: bottom row first, opaque.
+std::vector<unsigned char> texelsOf(int width, int height, const std::vector<Rgb>& topDown) {
+    std::vector<unsigned char> texels;
+    for (int row = height - 1; row >= 0; --row) {
+        for (int column = 0; column < width; ++column) {
+            const Rgb& rgb = topDown[row * width + column];
+            texels.insert(texels.end(), {rgb[0], rgb[1], rgb[2], 255});
+        }
+    }
+    return texels;
+}
+
+// Rows are padded to 4 bytes, and the info header is as long as image tools write it: the
+// pixels start behind it, at the offset the file header gives.
+TEST(BmpImage, ReadsPaddedRowsFromThePixelOffsetBehindEachInfoHeader) {
+    for (const int infoHeaderSize : {40, 108, 124}) {
+        for (const int width : {1, 2, 3, 4, 5, 30, 255}) {
+            SCOPED_TRACE("info header " + std::to_string(infoHeaderSize) + " bytes, width " +
+                         std::to_string(width));
+            const int height = 3;
+            const auto pixels = patterned(width, height);
+            const GuardedBytes guarded(bmpBytes(width, height, pixels, infoHeaderSize));
+            const auto image = decodeBmp(guarded.start, guarded.size);
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->width, width);
+            EXPECT_EQ(image->height, height);
+            EXPECT_EQ(image->rgba, texelsOf(width, height, pixels));
+        }
+    }
+}
+
+// A 24-bit file may carry a colour table (or anything) between the headers and the
+// pixels; the offset says where the pixels are.
+TEST(BmpImage, ReadsThePixelsFromTheOffsetTheFileHeaderGives) {
+    const std::vector<Rgb> pixels = {red, green, blue, white, blue, red};
+    auto bytes = bmpBytes(3, 2, pixels);
+    bytes.insert(bytes.begin() + 54, 8, 0xaa);
+    putInt32(bytes, 10, 54 + 8);
     const GuardedBytes guarded(bytes);
     const auto image = decodeBmp(guarded.start, guarded.size);
     ASSERT_TRUE(image);
-    // Bottom row blue, then the row padding read as the fourth pixel's bytes.
-    const unsigned char* fourth = &image->rgba[4 * 3];
-    EXPECT_EQ(fourth[0], 0);
-    EXPECT_EQ(fourth[1], 0);
-    EXPECT_EQ(fourth[2], 0) << "the padding comes out as a black texel";
-    EXPECT_EQ(image->rgba[0], 0);
-    EXPECT_EQ(image->rgba[2], 255) << "the first texel is the file's first, blue, pixel";
+    EXPECT_EQ(image->rgba, texelsOf(3, 2, pixels));
+}
+
+// The file as ImageMagick writes it by default (fixtures/make_tool_fixture.sh): a
+// 124-byte info header, pixels from byte 138, rows of 5 pixels padded to 16 bytes.
+TEST(BmpImage, ReadsAFileWrittenByAnImageToolAsDrawn) {
+    std::ifstream file(
+        std::string(OSTAVEL_SOURCE_DIR) + "/tests/engine/fixtures/tool_written_5x3.bmp",
+        std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                           std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 186u);
+    ASSERT_EQ(bytes[14], 124) << "the info header size";
+    ASSERT_EQ(bytes[10], 138) << "the pixel offset";
+    const GuardedBytes guarded(bytes);
+    const auto image = decodeBmp(guarded.start, guarded.size);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 5);
+    EXPECT_EQ(image->height, 3);
+    const Rgb black{0, 0, 0};
+    const std::vector<Rgb> topDown = {
+        red,           green,         blue,          white,           black,
+        {10, 20, 30},  {40, 50, 60},  {70, 80, 90},  {100, 110, 120}, {130, 140, 150},
+        {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {128, 128, 128}, {1, 2, 3},
+    };
+    EXPECT_EQ(image->rgba, texelsOf(5, 3, topDown));
+}
+
+// The reader wants every byte it reads and no more: the last row's padding may be cut
+// off, its last pixel may not (that refusal is among the cases below).
+TEST(BmpImage, ReadsAFileWhoseLastRowLacksItsPadding) {
+    const std::vector<Rgb> pixels = {red, green, blue, white, blue, red};
+    auto bytes = bmpBytes(3, 2, pixels);
+    bytes.resize(bytes.size() - 3);
+    const GuardedBytes guarded(bytes);
+    const auto image = decodeBmp(guarded.start, guarded.size);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->rgba, texelsOf(3, 2, pixels));
 }
 
 TEST(BmpImage, RefusesFilesItCannotReadWithinTheirBytes) {
@@ -98,6 +181,9 @@ TEST(BmpImage, RefusesFilesItCannotReadWithinTheirBytes) {
     std::vector<unsigned char> truncated(good.begin(), good.end() - 1);
     std::vector<unsigned char> headerOnly(good.begin(), good.begin() + 54);
     std::vector<unsigned char> shortHeader(good.begin(), good.begin() + 53);
+    const auto padded = bmpBytes(3, 2, std::vector<Rgb>(6, white));
+    std::vector<unsigned char> lastPixelCut(padded.begin(), padded.end() - 4);
+    const auto largeHeader = bmpBytes(3, 2, std::vector<Rgb>(6, white), 124);
     const struct {
         const char* name;
         std::vector<unsigned char> bytes;
@@ -106,6 +192,7 @@ TEST(BmpImage, RefusesFilesItCannotReadWithinTheirBytes) {
         {"headers without pixels", headerOnly},
         {"shorter than the headers", shortHeader},
         {"no bytes at all", {}},
+        {"padded rows, the last pixel's last byte missing", lastPixelCut},
         {"zero width", withSize(good, 0, 2)},
         {"zero height", withSize(good, 4, 0)},
         {"negative width", withSize(good, -4, 2)},
@@ -113,10 +200,42 @@ TEST(BmpImage, RefusesFilesItCannotReadWithinTheirBytes) {
         {"huge sides", withSize(good, 0x7fffffff, 0x7fffffff)},
         {"pixel count beyond 32 bits", withSize(good, 0x10000, 0x10001)},
         {"one side huge", withSize(good, 1, 0x7fffffff)},
+        {"pixel offset 0", withField(good, 10, 0)},
+        {"pixel offset inside the 40-byte info header", withField(good, 10, 53)},
+        {"pixel offset inside the 124-byte info header", withField(largeHeader, 10, 137)},
+        {"pixels one byte behind the end", withField(good, 10, 55)},
+        {"pixel offset far beyond the file", withField(good, 10, 0x7fffffff)},
+        {"largest pixel offset", withField(good, 10, -1)},
     };
     for (const auto& c : cases) {
         const GuardedBytes guarded(c.bytes);
         EXPECT_FALSE(decodeBmp(guarded.start, guarded.size)) << c.name;
+    }
+}
+
+// Run-length, bit-field, JPEG and PNG pixels are no triples, whatever header carries them.
+TEST(BmpImage, RefusesEveryCompression) {
+    for (const int infoHeaderSize : {40, 108, 124}) {
+        for (const std::int32_t compression : {1, 2, 3, 4, 5, 6, 0x100, -1}) {
+            SCOPED_TRACE("info header " + std::to_string(infoHeaderSize) + " bytes, compression " +
+                         std::to_string(compression));
+            auto bytes = bmpBytes(4, 2, std::vector<Rgb>(8, white), infoHeaderSize);
+            putInt32(bytes, 30, compression);
+            const GuardedBytes guarded(bytes);
+            EXPECT_FALSE(decodeBmp(guarded.start, guarded.size));
+        }
+    }
+}
+
+// Other info headers place their fields elsewhere (the 12-byte one holds 16-bit sides),
+// so what the reader would take for width, height and bit count is not that.
+TEST(BmpImage, RefusesInfoHeadersOfOtherSizes) {
+    for (const std::int32_t infoHeaderSize : {0, 12, 16, 39, 41, 52, 56, 64, 107, 109, 123, 125}) {
+        SCOPED_TRACE(infoHeaderSize);
+        auto bytes = bmpBytes(4, 2, std::vector<Rgb>(8, white), 124);
+        putInt32(bytes, 14, infoHeaderSize);
+        const GuardedBytes guarded(bytes);
+        EXPECT_FALSE(decodeBmp(guarded.start, guarded.size));
     }
 }
 

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -92,6 +94,29 @@ TEST_F(TextureGl, LoadsA4By2BitmapWithRedAtTheOrigin) {
     EXPECT_TRUE(gltest::takeGlErrors().empty());
 }
 
+// What image tools write: a 124-byte info header, so the pixels start at byte 138, and
+// rows of 3 pixels padded to 12 bytes. The GL gets the picture as drawn.
+TEST_F(TextureGl, LoadsAPaddedBitmapWithALargeInfoHeaderAsDrawn) {
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, grey{9, 99, 199};
+    const std::string path =
+        fileWith(gltest::bmpBytes(3, 2, {grey, blue, green, red, green, blue}, 124));
+    Texture texture(path.c_str(), GL_LINEAR, GL_LINEAR, GL_REPEAT, GL_REPEAT);
+    const Output output = loadCapturing(texture);
+    EXPECT_EQ(output.out, "Textur geladen: " + path + "\n");
+    EXPECT_EQ(output.err, "");
+
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    unsigned char texels[3 * 2 * 4] = {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    const unsigned char expected[] = {255, 0,  0,   255, 0, 255, 0,   255, 0, 0,   255, 255,
+                                      9,   99, 199, 255, 0, 0,   255, 255, 0, 255, 0,   255};
+    EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), texels))
+        << "bottom row red, green, blue; top row grey, blue, green";
+    EXPECT_EQ(levelWidth(0), 3);
+    EXPECT_TRUE(gltest::takeGlErrors().empty());
+}
+
 TEST_F(TextureGl, TexturesADrawnQuadWithTheFilesPixels) {
     const std::string path = fileWith(gltest::bmpBytes(4, 4, std::vector<Rgb>(16, Rgb{255, 0, 0})));
     Texture texture(path.c_str(), GL_NEAREST, GL_NEAREST, GL_CLAMP, GL_CLAMP);
@@ -166,8 +191,9 @@ TEST_F(TextureGl, FailuresLeaveANameWithoutAnImageAndOneLineOnStandardError) {
 
 // What opens but is no texture file: a FIFO without a writer and a directory count as
 // missing, at once; a file above the bound (a good bitmap followed by a sparse tail, or
-// a sparse 64 GB file) and a 32-bit bitmap are refused as bad files, without the
-// allocation for the whole file.
+// a sparse 64 GB file), a 32-bit bitmap and a compressed one (bit fields behind a
+// 124-byte info header) are refused as bad files, without the allocation for the whole
+// file.
 TEST_F(TextureGl, FilesThatAreNoTexturesAreRefusedWithoutBlockingOrAllocating) {
     const std::string base = fileWith({}) + "." + std::to_string(getpid());
     const auto scratch = [this, &base](const std::string& suffix,
@@ -191,6 +217,9 @@ TEST_F(TextureGl, FilesThatAreNoTexturesAreRefusedWithoutBlockingOrAllocating) {
     bytes32[28] = 32;
     bytes32.resize(54 + 4 * 2 * 4);
     const std::string thirtyTwoBits = scratch(".32", bytes32);
+    auto bitFields = gltest::bmpBytes(4, 2, std::vector<Rgb>(8, Rgb{}), 124);
+    bitFields[30] = 3;
+    const std::string compressed = scratch(".bitfields", bitFields);
 
     const std::string cannotOpen = "Texturdateien konnten nicht geöffnet werden\n";
     const std::pair<std::string, std::string> cases[] = {
@@ -199,6 +228,7 @@ TEST_F(TextureGl, FilesThatAreNoTexturesAreRefusedWithoutBlockingOrAllocating) {
         {overBound, "Texturdatei fehlerhaft: " + overBound + "\n"},
         {sparse64G, "Texturdatei fehlerhaft: " + sparse64G + "\n"},
         {thirtyTwoBits, "Texturdatei fehlerhaft: " + thirtyTwoBits + "\n"},
+        {compressed, "Texturdatei fehlerhaft: " + compressed + "\n"},
     };
     for (const auto& [path, error] : cases) {
         SCOPED_TRACE(path);

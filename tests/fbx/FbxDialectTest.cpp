@@ -93,6 +93,27 @@ TEST(FbxDialect, Fbx50RootModelStandsForTheSceneRoot) {
     expectNear(vertexPosition(model, 0, 0), {11, 2, 3});
 }
 
+// 5.0 exporters write their axis conversion into Fbx_Root: its children stay the
+// root children the game imports, but they lie in the exporter's world space.
+class Fbx50RotatedRoot : public testing::TestWithParam<const char*> {};
+
+TEST_P(Fbx50RotatedRoot, ChildrenTakeTheRootModelsTransform) {
+    const Model model = loadQuietly(fixturePath(GetParam()));
+    ASSERT_EQ(model.groupCount, 1);  // "Tri", below Fbx_Root
+    ASSERT_EQ(model.vertexCounts[0], 3);
+    // (1, 2, 3) moved to (11, 2, 3), scaled by 2.54, turned -90 degrees about X.
+    expectNear(vertexPosition(model, 0, 0), {27.94f, 7.62f, -5.08f});
+    expectNear(vertexPosition(model, 0, 2), {27.94f, 0, 0});
+    expectNear(vertexNormal(model, 0, 0), {25.4f, 0, -2.54f});
+}
+
+INSTANTIATE_TEST_SUITE_P(AsciiAndBinary, Fbx50RotatedRoot,
+                         testing::Values("fbx5_root_rotated_scaled.fbx",
+                                         "fbx5_root_rotated_scaled_binary.fbx"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "ascii" : "binary");
+                         });
+
 TEST(FbxDialect, LongChainOfNestedNodesIsBuiltWhole) {
     const int length = 100000;
     FbxDocument document;
@@ -130,7 +151,8 @@ void expectRefusedInOneLine(const std::string& path, const std::string& reasonPa
 }
 
 TEST(FbxDialect, FilesTheKitCannotReadFailWithAOneLineReason) {
-    expectRefusedInOneLine(fixturePath("fbx7_scene.fbx"), "FBX version");
+    expectRefusedInOneLine(fixturePath("fbx7_scene.fbx"), "FBX version 7");
+    expectRefusedInOneLine(fixturePath("fbx3_scene.fbx"), "FBX version 3000");
     expectRefusedInOneLine(fixturePath("empty_root.fbx"), "connected");
     expectRefusedInOneLine(fixturePath("unclosed_brace.fbx"), "}");
     expectRefusedInOneLine(fixturePath("zip_bomb.fbx"), "compressed");

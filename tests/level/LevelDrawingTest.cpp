@@ -1,5 +1,6 @@
 // Drawing a fixture level in a real GL window: both passes, the physics step of the
-// depth pass, the vanishing gate, display lists, and the 2D screens.
+// depth pass and the world time it covers, the vanishing gate, display lists, and the
+// 2D screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "SceneActors.h"
 #include "SquareModels.h"
 #include "TempFiles.h"
+#include "level/ActorFlags.h"
 
 #include <GL/glu.h>
 
@@ -76,27 +78,35 @@ void giveSquareModels(Level& level) {
 class Drawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string file = writeFile(freshFolder("drawing") / "map.info", drawingMapInfo);
-        clearScene(level);
+        mapFile = writeFile(freshFolder("drawing") / "map.info", drawingMapInfo);
         level.levelName = "level1";
         level.levelNo = 1;
         level.timeStep = 0.016f;
         level.gateShrinkScale = 1.0;  // as a load leaves them
         level.gateShrinkLift = 0.5;
-        testing::internal::CaptureStdout();
-        level.readFloors(file.c_str());
-        level.readLevelInfo(file);
-        const float ballStart[3] = {0, 10, 0};
-        level.createSphere(ballStart, 2.3f, nullptr, "Sphere");
-        testing::internal::GetCapturedStdout();
+        level.readLevelInfo(mapFile);
+        placeActors();
         giveSquareModels(level);
         setUpFrame();
     }
 
     void TearDown() override { EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)); }
 
+    // The floors on a level board, and the ball above it, as a load places them.
+    void placeActors() {
+        clearScene(level);
+        clearTouched(level, "Absturz");
+        level.tiltX = level.tiltZ = 0;
+        testing::internal::CaptureStdout();
+        level.readFloors(mapFile.c_str());
+        const float ballStart[3] = {0, 10, 0};
+        level.createSphere(ballStart, 2.3f, nullptr, "Sphere");
+        testing::internal::GetCapturedStdout();
+    }
+
     float ballHeight() { return positionOf(level, "Sphere").y; }
 
+    std::string mapFile;
     Level level;
     RenderSettings settings = defaultSettings();
 };
@@ -126,6 +136,34 @@ TEST_F(Drawing, OnlyTheDepthPassStepsThePhysics) {
     EXPECT_LT(afterDepthPass, start);
     level.render(&settings, true);
     EXPECT_EQ(ballHeight(), afterDepthPass);
+}
+
+// The ball lands on the board at full tilt and rolls off it. Each pointer motion
+// between two frames tilts the board (here pushing on at the limit, so the tilt is
+// dropped) and starts a step of its own; the world must still advance by the frame's
+// step, so the fall takes the same frames however many motions come.
+TEST_F(Drawing, TheBallFallsOffInTheSameFramesWhateverTheMotionsBetweenThem) {
+    constexpr int frameLimit = 1000;
+    registerContactReport();
+    const auto framesUntilFall = [&](int motionsPerFrame) {
+        placeActors();
+        level.tiltBoard(20.0, 0.0);  // the board's +z side down by ten degrees
+        for (int frame = 1; frame <= frameLimit; ++frame) {
+            for (int motion = 0; motion < motionsPerFrame; ++motion)
+                level.tiltBoard(1.0, 0.0);
+            level.render(&settings, false);
+            level.render(&settings, true);
+            if (level.hasFallen())
+                return frame;
+        }
+        return frameLimit + 1;
+    };
+    const int withoutMotion = framesUntilFall(0);
+    EXPECT_LE(withoutMotion, frameLimit) << "the ball never fell";
+    for (int motionsPerFrame : {1, 10, 100}) {
+        EXPECT_NEAR(framesUntilFall(motionsPerFrame), withoutMotion, 1)
+            << motionsPerFrame << " motions a frame";
+    }
 }
 
 TEST_F(Drawing, LevelWithoutFloorsOrBallStillDraws) {

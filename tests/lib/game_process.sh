@@ -21,6 +21,21 @@ click_points() {  # click_points run directory
   exit_y=$(($(ini_value "$info" ExitY) + 50))
 }
 
+# The window pixel that shows a screen pixel, where a window of $window_w x $window_h
+# shows the $screen_w x $screen_h screen scaled to fit and centred: the centres
+# correspond.
+to_window() {  # to_window x y -> "x y"
+  awk -v x="$1" -v y="$2" -v sw="$screen_w" -v sh="$screen_h" -v dw="$window_w" -v dh="$window_h" '
+    function near(v) { return v < 0 ? -int(-v + 0.5) : int(v + 0.5) }
+    BEGIN { s = dw / sw; if (dh / sh < s) s = dh / sh
+            print int(dw / 2) + near((x - int(sw / 2)) * s), int(dh / 2) + near((y - int(sh / 2)) * s) }'
+}
+
+click_at() {  # click_at x y: a left click where the screen pixel (x, y) is shown
+  xdotool mousemove $(to_window "$1" "$2"); sleep 0.3
+  xdotool click 1
+}
+
 start_game() {  # start_game command...: runs it in the background, output into $out
   "$@" >"$out/stdout.txt" 2>"$out/stderr.txt" &
   pid=$!

@@ -1,5 +1,5 @@
 // Start-touch reports: once per start of a touch, only for flagged group pairs,
-// delivered on the caller's thread before the call that ran the step returns.
+// delivered on the caller's thread before the fetch that ran the step returns.
 #include "tests/physics_sdk/SceneFixture.h"
 
 namespace {
@@ -51,10 +51,13 @@ TEST_F(StartTouch, TheReportComesBeforeTheFetchThatRanTheStepReturns) {
     EXPECT_EQ(report.pairs.size(), 1u);
 }
 
-TEST_F(StartTouch, ASecondSimulateDeliversTheReportsOfThePendingStep) {
-    dropOntoPlate();
-    for (int frame = 0; frame < 60 && report.pairs.empty(); ++frame)
+TEST_F(StartTouch, SimulatesWithoutAFetchRunNothingAndReportNothing) {
+    NxActor* landing = dropOntoPlate();
+    for (int frame = 0; frame < 60; ++frame)
         scene->simulate(1.0f / 30);
+    EXPECT_TRUE(report.pairs.empty());
+    EXPECT_EQ(landing->getGlobalPosition().y, 1.0f);
+    run(1.0f);
     EXPECT_EQ(report.pairs.size(), 1u);
 }
 

@@ -1,5 +1,5 @@
-// simulate and fetchResults: when the step runs, how much time it covers, and that no
-// time is lost when the game starts a second step before fetching the first.
+// simulate and fetchResults: when the step runs, how much time it covers, and that
+// steps asked for before the fetch join the pending one instead of adding to it.
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -49,11 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
     Calls, Stepping,
     ::testing::Values(
         SteppingCase{"OneFrame", {simulate(1.0f / 30), fetch}, 2},
-        SteppingCase{"SecondSimulateRunsThePendingStep",
+        SteppingCase{"ASecondSimulateJoinsThePendingStep",
                      {simulate(1.0f / 30), simulate(1.0f / 30), fetch},
-                     4},
+                     2},
+        SteppingCase{"TheJoinedStepLastsTheLongestAskedFor",
+                     {simulate(1.0f / 60), simulate(1.0f / 20), simulate(1.0f / 60), fetch},
+                     3},
+        // A frame after ten pointer motions: each motion's step, then the frame's own.
         SteppingCase{
-            "PendingStepWithoutFetchHasNotRun", {simulate(1.0f / 30), simulate(1.0f / 30)}, 2},
+            "MotionsBeforeAFrameAddNoTime",
+            {simulate(1.0f / 60), simulate(1.0f / 60), simulate(1.0f / 60), simulate(1.0f / 60),
+             simulate(1.0f / 60), simulate(1.0f / 60), simulate(1.0f / 60), simulate(1.0f / 60),
+             simulate(1.0f / 60), simulate(1.0f / 60), simulate(1.0f / 30), fetch, fetch},
+            2},
+        SteppingCase{"NothingRunsBeforeTheFetch", {simulate(1.0f / 30), simulate(1.0f / 30)}, 0},
         SteppingCase{"FetchWithNothingPendingDoesNothing",
                      {fetch, fetch, simulate(1.0f / 30), fetch, fetch},
                      2},

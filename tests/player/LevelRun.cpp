@@ -53,13 +53,13 @@ class FrameSteering {
 public:
     explicit FrameSteering(LevelPilot& pilot) : pilot_(pilot) {}
 
-    GameSession::Steering forThisFrame(int motionsLastFrame) {
+    GameSession::Steering forThisFrame() {
         wanted_ = {};
         if (NxActor* ball = theLevel.findActor("Sphere")) {
             const BallOnBoard seen =
                 ballOnBoard(ball->getGlobalPosition(), ball->getLinearVelocity(), currentTilt());
-            const double period = controlPeriod(theLevel.timeStep, motionsLastFrame);
-            wanted_ = pilot_.wantedTilt(seen, remainingArtefacts(), period);
+            wanted_ =
+                pilot_.wantedTilt(seen, remainingArtefacts(), controlPeriod(theLevel.timeStep));
         }
         return [this] { return nextMotion(); };
     }
@@ -94,15 +94,12 @@ LevelReport playLevel(GameSession& session, double wallSeconds) {
     session.waitForTicks(kTicksToSettle);
 
     const auto deadline = start + std::chrono::duration<double>(wallSeconds);
-    int motionsLastFrame = 0;
     while (gameState == Playing) {
         if (std::chrono::steady_clock::now() > deadline) {
             report.failure = "time ran out";
             break;
         }
-        const int motionsBefore = session.motions();
-        session.frame(steering.forThisFrame(motionsLastFrame));
-        motionsLastFrame = session.motions() - motionsBefore;
+        session.frame(steering.forThisFrame());
     }
     if (report.failure.empty() && gameState != LevelComplete)
         report.failure = gameState == GameOver ? "game over" : "the game left the level";

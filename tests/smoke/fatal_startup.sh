@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The fatal start-up path of the real game: with one or more OpenGL extensions removed
 # (Mesa's MESA_EXTENSION_OVERRIDE), the first missing one in the game's order of checks
-# is reported in the error box, titled "Fehler aufgetreten", which waits for the player.
+# is reported in the error box, titled "Fehler aufgetreten", which waits for the player;
+# so is a screen size in config.ini beyond what the display can hold, with nothing of
+# that size allocated (the game's peak resident memory stays small).
 # Closed as a player closes it (a click on OK, or Return), the game ends with code 0.
 #
 # fatal_startup.sh game workdir case
@@ -13,7 +15,8 @@ case_name=$3
 rm -rf "$workdir" && mkdir -p "$workdir" && cd "$workdir" || exit 1
 : "${DISPLAY:?the test needs an X server}"
 
-# case: extensions removed | text of the check that must fail first | how to close the box.
+# case: extensions removed or config.ini | text of the check that must fail first | how to
+# close the box.
 # Mesa cannot remove GL_ARB_depth_texture, GL_ARB_vertex_buffer_object or
 # GL_ARB_shader_objects one by one: asked to remove any of them, it leaves all three out
 # of the extension string. So the depth-texture and shader-object checks are not reached
@@ -35,13 +38,22 @@ case $case_name in
     removed="-GL_ARB_vertex_shader"
     text="WARNUNG: Ihre Grafikkarte unterstützt keine Vertex-Shader"
     close=return ;;
+  screen_65536)  # wider than any X window
+    config="Width=65536"
+    text=$'Die Bildschirmgröße 65536 x 800 aus config.ini ist zu groß.\nHöchstens möglich sind 32767 x 32767.'
+    close=click ;;
+  screen_16385)  # beyond Mesa's renderbuffer and viewport limit of 16384
+    config=$'Width=16385\nHeight=16385'
+    text=$'Die Bildschirmgröße 16385 x 16385 aus config.ini ist zu groß.\nHöchstens möglich sind 16384 x 16384.'
+    close=return ;;
   *) echo "unknown case $case_name"; exit 1 ;;
 esac
 title="Fehler aufgetreten"
+[ -n "${config:-}" ] && printf '[Gaming_Window]\n%s\n' "$config" >config.ini
 
 out=$PWD
 source "$here/../lib/game_process.sh"
-MESA_EXTENSION_OVERRIDE="$removed" start_game "$game"
+MESA_EXTENSION_OVERRIDE="${removed:-}" start_game "$game"
 
 box=""
 for _ in $(seq 1 200); do
@@ -55,13 +67,18 @@ done
 # The box's title as the window manager reads it, and its text as the console copy.
 xprop -id "$box" WM_NAME | grep -qxF "WM_NAME(STRING) = \"$title\"" ||
   fail "box title: $(xprop -id "$box" WM_NAME)"
-grep -qxF "$title: $text" stderr.txt || fail "no line '$title: $text' on standard error"
+# The console copy: the title, then the text, whose line feeds start lines of their own.
+[[ $(cat stderr.txt) == *"$title: $text"* ]] || fail "no lines '$title: $text' on standard error"
 [ "$(grep -c "^$title: " stderr.txt)" -eq 1 ] || fail "more than one error box"
 grep -q "^loading sound" stdout.txt && fail "the start-up went on past the failed check"
 
 # The box waits for the player: the game is still there until it is closed.
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the game ended before the box was closed"
+# A screen of the configured size would take gigabytes; the refused one takes nothing.
+peak_mb=$(($(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status") / 1024))
+echo "peak resident memory with the box shown: $peak_mb MB"
+[ -n "${config:-}" ] && [ "$peak_mb" -gt 400 ] && fail "$peak_mb MB resident for a refused screen"
 for _ in $(seq 1 50); do
   xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable' && break
   sleep 0.1
@@ -74,4 +91,5 @@ case $close in
     xdotool windowfocus --sync "$box" key Return ;;
 esac
 expect_clean_exit "closing the error box"
+grep -q "X Error" stderr.txt && fail "an X protocol error: $(grep -m 1 "X Error" stderr.txt)"
 echo "fatal start-up ($case_name) passed"

@@ -85,9 +85,11 @@ NxU32 BulletScene::getActorGroupPairFlags(NxActorGroup group1, NxActorGroup grou
 }
 
 void BulletScene::simulate(NxReal elapsedTime) {
-    fetchResults(NX_RIGID_BODY_FINISHED, true);
     // A time that is not a real duration would stop the world's clock for good.
-    pendingStep_ = std::isfinite(elapsedTime) && elapsedTime > 0 ? elapsedTime : 0.0f;
+    const NxReal seconds = std::isfinite(elapsedTime) && elapsedTime > 0 ? elapsedTime : 0.0f;
+    // The game starts a step at every pointer motion as well as at every frame; were
+    // each run, the world would run faster the more the mouse moves. They join instead.
+    pendingStep_ = std::max(pendingStep_.value_or(0.0f), seconds);
 }
 
 bool BulletScene::fetchResults(NxSimulationStatus, bool, NxU32* errorState) {

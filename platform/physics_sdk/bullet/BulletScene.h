@@ -1,5 +1,5 @@
 // A scene on one Bullet discrete dynamics world. The step runs on the caller's
-// thread inside fetchResults (or inside the next simulate); see NxPhysics.h.
+// thread inside fetchResults; see NxPhysics.h.
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>

@@ -10,8 +10,8 @@ constexpr double kLongestStep = 8.0 / 60.0;
 
 }  // namespace
 
-double controlPeriod(double timeStep, int tiltsPerFrame) {
-    return std::min(2 * timeStep, kLongestStep) + tiltsPerFrame * std::min(timeStep, kLongestStep);
+double controlPeriod(double timeStep) {
+    return std::min(2 * timeStep, kLongestStep);
 }
 
 LevelPilot::LevelPilot(const BoardLayout& layout, const LevelGoals& goals, Point2 ballStart)

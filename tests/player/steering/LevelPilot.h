@@ -12,9 +12,9 @@
 #include "tests/player/steering/CollectionRound.h"
 
 // The physics time that passes between two frames of the game: the frame's own step
-// of twice the time step, and one time step for each tilt, each step cut to the eight
+// of twice the time step (the steps the tilts start join it), cut to the eight
 // sub-steps of 1/60 s that the physics world runs at most.
-double controlPeriod(double timeStep, int tiltsPerFrame);
+double controlPeriod(double timeStep);
 
 class LevelPilot {
 public:

@@ -92,14 +92,13 @@ protected:
         LevelPilot pilot(readBoardLayout(mapInfoOf(name)), goals, {0, 0});
         const double step = frameTime * kTiltStepPerSecond;
         Outcome outcome;
-        int tilts = 0;
         while (outcome.physicsSeconds < kPhysicsSecondsAllowed) {
             NxActor* ball = level.findActor("Sphere");
             const BallOnBoard seen =
                 ballOnBoard(ball->getGlobalPosition(), ball->getLinearVelocity(), tiltOf(level));
             const Tilt wanted =
-                pilot.wantedTilt(seen, remainingIds(level), controlPeriod(frameTime, tilts));
-            for (tilts = 0; tilts < kTiltsPerFrame; ++tilts) {
+                pilot.wantedTilt(seen, remainingIds(level), controlPeriod(frameTime));
+            for (int tilt = 0; tilt < kTiltsPerFrame; ++tilt) {
                 const TiltSteps steps = stepsTowards(tiltOf(level), wanted, step);
                 if (steps.x == 0 && steps.z == 0)
                     break;
@@ -120,7 +119,7 @@ protected:
             }
             physicsScene->simulate(static_cast<float>(2 * frameTime));
             physicsScene->fetchResults(NX_RIGID_BODY_FINISHED, true);
-            outcome.physicsSeconds += controlPeriod(frameTime, tilts);
+            outcome.physicsSeconds += controlPeriod(frameTime);
         }
         return outcome;
     }

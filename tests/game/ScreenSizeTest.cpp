@@ -1,0 +1,86 @@
+// The configured screen size against the largest screen the display can hold: the X
+// window's limit, and a GL's renderbuffer and viewport limit as Mesa's (16384).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Exception.h"
+#include "game/ScreenSize.h"
+#include "platform/screen/ScreenLimits.h"
+
+namespace {
+
+constexpr ScreenLimit glLimit{16384, 16384};
+constexpr ScreenLimit lowGlLimit{16384, 8192};
+
+struct SizeCase {
+    int width;
+    int height;
+    ScreenLimit limit;
+    const char* refusal;  // "" where the size is no failure
+};
+
+std::string nameOf(const SizeCase& c) {
+    return std::to_string(c.width) + "x" + std::to_string(c.height) + " within " +
+           std::to_string(c.limit.width) + "x" + std::to_string(c.limit.height);
+}
+
+const SizeCase sizes[] = {
+    {1280, 800, xWindowLimit, ""},
+    {32767, 32767, xWindowLimit, ""},
+    {65536, 800, xWindowLimit,
+     "Die Bildschirmgröße 65536 x 800 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 32767 x 32767."},
+    {800, 32768, xWindowLimit,
+     "Die Bildschirmgröße 800 x 32768 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 32767 x 32767."},
+    {16384, 16384, glLimit, ""},
+    {16385, 16385, glLimit,
+     "Die Bildschirmgröße 16385 x 16385 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 16384 x 16384."},
+    {9000, 9000, lowGlLimit,
+     "Die Bildschirmgröße 9000 x 9000 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 16384 x 8192."},
+    // No number, 0 or less: the window's own size stands in, as before.
+    {0, 800, xWindowLimit, ""},
+    {-5, -1, glLimit, ""},
+    {0, 40000, xWindowLimit,
+     "Die Bildschirmgröße 0 x 40000 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 32767 x 32767."},
+};
+
+TEST(ScreenSize, ASideBeyondTheLimitIsRefusedNamingSizeAndLimit) {
+    for (const SizeCase& c : sizes)
+        EXPECT_EQ(screenSizeRefusal(c.width, c.height, c.limit), c.refusal) << nameOf(c);
+}
+
+TEST(ScreenSize, ARefusalIsThrownWithItsTextKeptAlive) {
+    for (const SizeCase& c : sizes) {
+        const std::string refusal = c.refusal;
+        if (refusal.empty()) {
+            EXPECT_NO_THROW(requireScreenSize(c.width, c.height, c.limit)) << nameOf(c);
+            continue;
+        }
+        try {
+            requireScreenSize(c.width, c.height, c.limit);
+            ADD_FAILURE() << nameOf(c) << " was not refused";
+        } catch (Exception) {
+            EXPECT_EQ(std::string(Exception(0).getMessage()), refusal) << nameOf(c);
+        }
+    }
+}
+
+// Only a screen that fits is given an offscreen picture of its size.
+TEST(ScreenSize, AScreenFitsWithEverySideFromOneToItsLimit) {
+    EXPECT_TRUE(screenFits(1, 1, glLimit));
+    EXPECT_TRUE(screenFits(16384, 16384, glLimit));
+    EXPECT_TRUE(screenFits(1280, 800, glLimit));
+    EXPECT_FALSE(screenFits(16385, 800, glLimit));
+    EXPECT_FALSE(screenFits(800, 16385, glLimit));
+    EXPECT_FALSE(screenFits(0, 800, glLimit));
+    EXPECT_FALSE(screenFits(1280, -800, glLimit));
+    EXPECT_TRUE(screenFits(16384, 8192, lowGlLimit));
+    EXPECT_FALSE(screenFits(16384, 8193, lowGlLimit));
+}
+
+}  // namespace

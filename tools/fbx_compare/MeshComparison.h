@@ -1,0 +1,36 @@
+// Compares the meshes of an FBX scene, in world space, with the groups of an OBJ file.
+//
+// A mesh is matched with the group that holds its name and the fewest names that are
+// neither its own nor an ancestor's (the first such group in the OBJ); an OBJ whose one
+// group is unnamed is compared with all meshes together. Each matched pair is compared
+// point set against point set, both ways; the result is the largest distance from a
+// point to the nearest of the other set, divided by the diagonal of the compared OBJ
+// points' bounding box. It is ok within 1e-4, with every mesh and group matched and at
+// least one point compared; otherwise it says why not.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tools/fbx_compare/ObjGroups.h"
+
+struct SceneMesh {
+    std::string name;                    // without a "Model::" prefix
+    std::vector<std::string> ancestors;  // parent first, up to below the scene's root
+    std::vector<ObjPoint> points;        // control points in world space
+};
+
+struct MeshComparison {
+    std::size_t meshes = 0;
+    std::size_t vertices = 0;        // control points of every mesh
+    std::size_t comparedPoints = 0;  // of both sides
+    double relativeDeviation = 0;    // meaningful only when points were compared
+    std::string failure;             // empty when ok
+};
+
+MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes,
+                             const std::vector<ObjGroup>& groups);
+
+// The one-line verdict fbx_compare prints.
+std::string describeComparison(const MeshComparison& comparison);
