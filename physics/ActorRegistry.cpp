@@ -8,15 +8,12 @@
 #include "physics/PhysicsWorld.h"
 #include "platform/physics_sdk/NxPhysics.h"
 
+// By the records' names, not by a walk of the scene: the rules look up every artefact
+// in every frame.
 NxActor* Level::findActor(std::string name) {
     if (!physicsScene)
         return nullptr;
-    NxActor** actors = physicsScene->getActors();
-    for (NxU32 i = 0; i < physicsScene->getNbActors(); ++i) {
-        if (recordOf(*actors[i]).name == name)
-            return actors[i];
-    }
-    return nullptr;
+    return firstActorNamed(name);
 }
 
 void Level::removeActor(std::string name) {

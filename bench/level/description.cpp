@@ -9,9 +9,9 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <string>
 
+#include "QuietConsole.h"
 #include "level/Level.h"
 #include "platform/windows/IniDocument.h"
 
@@ -62,16 +62,6 @@ std::string writeDescription(const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
-
-// Keeps the actor announcements off the benchmark's table.
-struct QuietConsole {
-    QuietConsole() : saved(std::cout.rdbuf(nullptr)) {}
-    ~QuietConsole() {
-        std::cout.clear();
-        std::cout.rdbuf(saved);
-    }
-    std::streambuf* saved;
-};
 
 void readDescription(benchmark::State& state, std::string (*make)()) {
     const std::string path = writeDescription(make());

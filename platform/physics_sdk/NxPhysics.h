@@ -19,6 +19,10 @@
 //    caller's thread, before the fetch that ran the step returns. A pair that stays in
 //    contact (also while the dynamic actor sleeps) is not reported again.
 //  - Static actors never move by themselves; setting their pose moves them at once.
+//  - A scene lists its actors in creation order, also after releases. A release does
+//    not search the scene's lists: the gaps close in one pass when the list is next
+//    asked for, so releasing every actor costs one pass. The list handed out stays
+//    valid until the next creation or release.
 //  - Shapes: boxes by half-extents, spheres, capsules along y. Each actor has one
 //    shape at its origin (no local pose).
 //  - Material 0 only. Friction and restitution of two surfaces combine as their

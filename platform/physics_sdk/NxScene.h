@@ -22,7 +22,8 @@ class NxScene {
     virtual NxActor* createActor(const NxActorDesc& desc) = 0;
     // The actor leaves the scene and is destroyed; its pairs are forgotten.
     virtual void releaseActor(NxActor& actor) = 0;
-    // The actors in creation order.
+    // The actors in creation order; the list is valid until an actor is created or
+    // released.
     virtual NxU32 getNbActors() const = 0;
     virtual NxActor** getActors() = 0;
 

@@ -97,6 +97,19 @@ bmp_bitfields() {
 }
 # The floor count of map.info set to a number far beyond its sections.
 floor_count_1e9() { sed -i '/^\[Boeden\]/,/^\[/ s/^Anzahl=.*/Anzahl=1e9/' "$1"; }
+# map.info's artefacts replaced by `count` sections (about 35 bytes each) in a grid
+# under the room, where drawing them costs little: the case is about the rules' cost
+# per artefact. A count of 5 digits is the most the game reads of a value.
+many_artefacts() {
+  sed -i '/^\[Artefakte\]/,$d' "$1"
+  awk -v count="$2" 'BEGIN {
+    side = int(sqrt(count)) + 1
+    printf "[Artefakte]\nAnzahl=%d\n", count
+    for (i = 0; i < count; i++)
+      printf "[Artefakt%d]\nX=%.1f\nY=-500\nZ=%.1f\n", i + 1, (i % side) * 60 / side - 30,
+        int(i / side) * 60 / side - 30
+  }' >>"$1"
+}
 
 # --- the cases ------------------------------------------------------------------------
 # name | spoiling command | console lines that must appear ("out:" standard output,
@@ -126,6 +139,7 @@ cases=(
   "sparse 64 GB start-screen texture|sparse_64g models/texture/riesig.bmp|err:Texturdatei fehlerhaft: ./models/texture/riesig.bmp|out: LOADING LEVEL: level1"
   "floor count 1e9 in map.info|floor_count_1e9 models/level1/map.info|out:new actor: GroundPlane1|out:new actor: Ausgang"
   "32-bit texture|bmp_32bit models/level1/texture/wiese.bmp|err:Texturdatei fehlerhaft: ./models/level1/texture/wiese.bmp"
+  "99 990 artefacts in map.info|many_artefacts models/level1/map.info 99990|out:new actor: Artefakt99989|out:new actor: Ausgang"
   "texture compressed with bit fields|bmp_bitfields models/level1/texture/wiese.bmp|err:Texturdatei fehlerhaft: ./models/level1/texture/wiese.bmp"
   "shaders that do not link|unlinkable_shaders Shader/ShadowMapping.frag Shader/TextureShader.frag Shader/PerPixelShader.frag|err:Shader couldn't link: |!out:GL Error: "
 )

@@ -144,4 +144,27 @@ TEST_F(SceneFixture, ActorsAreListedInCreationOrderAndReleasedOnesLeave) {
     EXPECT_EQ(scene->getActors()[1], third);
 }
 
+// Releases at the front, the middle and the end, some twice, between creations and
+// between readings of the list: the count is right at once, and the remaining actors
+// keep their creation order, the new ones behind the old.
+TEST_F(SceneFixture, ManyReleasesBetweenCreationsKeepTheRemainingActorsInCreationOrder) {
+    std::vector<NxActor*> made;
+    for (int i = 0; i < 8; ++i)
+        made.push_back(i == 4 ? ball(NxVec3(0, 5, 0))
+                              : box(NxVec3(3.0f * i, 0, 0), NxVec3(1, 1, 1)));
+    for (int i : {0, 3, 7, 3})
+        scene->releaseActor(*made[i]);
+    EXPECT_EQ(scene->getNbActors(), 5u);
+    ASSERT_EQ(std::vector<NxActor*>(scene->getActors(), scene->getActors() + 5),
+              (std::vector<NxActor*>{made[1], made[2], made[4], made[5], made[6]}));
+    for (int i : {1, 5})
+        scene->releaseActor(*made[i]);
+    made.push_back(box(NxVec3(0, -20, 0), NxVec3(1, 1, 1)));
+    scene->releaseActor(*made[6]);
+    run(0.2f);
+    ASSERT_EQ(scene->getNbActors(), 3u);
+    EXPECT_EQ(std::vector<NxActor*>(scene->getActors(), scene->getActors() + 3),
+              (std::vector<NxActor*>{made[2], made[4], made[8]}));
+}
+
 }  // namespace

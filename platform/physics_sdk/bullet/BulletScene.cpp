@@ -33,19 +33,46 @@ NxActor* BulletScene::createActor(const NxActorDesc& desc) {
     auto actor = BulletActor::create(desc, world_, material_);
     if (!actor)
         return nullptr;
+    slotOf_[actor.get()] = actors_.size();
     actors_.push_back(actor.get());
     owned_.push_back(std::move(actor));
     return actors_.back();
 }
 
 void BulletScene::releaseActor(NxActor& actor) {
-    auto owner = std::find_if(owned_.begin(), owned_.end(),
-                              [&actor](const auto& owned) { return owned.get() == &actor; });
-    if (owner == owned_.end())
+    const auto slot = slotOf_.find(&actor);
+    if (slot == slotOf_.end())
         return;
     touches_.forget(&actor);
-    actors_.erase(std::find(actors_.begin(), actors_.end(), &actor));
-    owned_.erase(owner);
+    actors_[slot->second] = nullptr;
+    owned_[slot->second].reset();
+    slotOf_.erase(slot);
+    ++releasedSlots_;
+}
+
+NxActor** BulletScene::getActors() {
+    closeReleasedSlots();
+    return actors_.data();
+}
+
+// Moves the remaining actors up over the released slots, keeping their order.
+void BulletScene::closeReleasedSlots() {
+    if (releasedSlots_ == 0)
+        return;
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < owned_.size(); ++slot) {
+        if (!owned_[slot])
+            continue;
+        if (kept != slot) {
+            owned_[kept] = std::move(owned_[slot]);
+            actors_[kept] = actors_[slot];
+            slotOf_[actors_[kept]] = kept;
+        }
+        ++kept;
+    }
+    owned_.resize(kept);
+    actors_.resize(kept);
+    releasedSlots_ = 0;
 }
 
 void BulletScene::setActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2, NxU32 flags) {
@@ -83,7 +110,7 @@ void BulletScene::afterSubStep(btDynamicsWorld* world, btScalar) {
 
 void BulletScene::afterSubStep() {
     for (const auto& actor : owned_) {
-        if (actor->isDynamic())
+        if (actor && actor->isDynamic())
             actor->limitAngularSpeed();
     }
     touches_.afterSubStep(dispatcher_, [this](const NxActor& a, const NxActor& b) {

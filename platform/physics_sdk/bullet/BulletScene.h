@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,8 +31,10 @@ class BulletScene final : public NxScene {
 
     NxActor* createActor(const NxActorDesc& desc) override;
     void releaseActor(NxActor& actor) override;
-    NxU32 getNbActors() const override { return static_cast<NxU32>(actors_.size()); }
-    NxActor** getActors() override { return actors_.data(); }
+    NxU32 getNbActors() const override {
+        return static_cast<NxU32>(actors_.size() - releasedSlots_);
+    }
+    NxActor** getActors() override;
 
     void setActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2, NxU32 flags) override;
     NxU32 getActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2) const override;
@@ -48,6 +51,7 @@ class BulletScene final : public NxScene {
     void afterSubStep();
     bool reportsStartTouch(const NxActor& a, const NxActor& b) const;
     void deliverStartedTouches();
+    void closeReleasedSlots();
 
     NxReal subStep_;
     int maxSubSteps_;
@@ -57,8 +61,13 @@ class BulletScene final : public NxScene {
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
     DefaultMaterial material_;
+    // The actors in creation order, each at the same slot of both lists. A release
+    // empties its slot at once and the slots close up before the list is next handed
+    // out, so releasing many actors costs one pass over the list, not one each.
     std::vector<std::unique_ptr<BulletActor>> owned_;
     std::vector<NxActor*> actors_;
+    std::unordered_map<const NxActor*, std::size_t> slotOf_;
+    std::size_t releasedSlots_ = 0;
     std::map<std::pair<NxActorGroup, NxActorGroup>, NxU32> pairFlags_;
     TouchTracker touches_;
     NxUserContactReport* report_ = nullptr;
