@@ -24,24 +24,31 @@ echo "display ${display_w}x${display_h}, screen ${screen_w}x${screen_h}"
 
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
+# Waits until the game has drawn the start screen whole in the window's current size
+# (a slow frame takes seconds).
+wait_for_whole_start_screen() {  # wait_for_whole_start_screen shot
+  for _ in $(seq 1 40); do
+    sleep 0.5
+    shot "$1"
+    [ -z "$(start_screen_fault "$1")" ] && return 0
+  done
+  start_screen_whole "$1"
+}
+
 # Resizes the game's window from outside and waits until the server has done it and the
-# game has drawn the start screen whole at the new size (a slow frame takes seconds).
+# game has drawn the start screen whole at the new size. The request is made again until
+# the window holds the size, as a window manager would insist on its own size.
 resize_window() {  # resize_window size
   local size=$1
   [ "$size" = full ] && size=${display_w}x${display_h}
   window_w=${size%x*} window_h=${size#*x}
-  xdotool windowsize "$window" "$window_w" "$window_h"
   for _ in $(seq 1 50); do
     [ "$(window_size)" = "$size" ] && break
+    xdotool windowsize "$window" "$window_w" "$window_h"
     sleep 0.1
   done
   [ "$(window_size)" = "$size" ] || fail "the window did not take the size $size (it is $(window_size))"
-  for _ in $(seq 1 40); do
-    sleep 0.5
-    shot "start-screen-$size"
-    [ -z "$(start_screen_fault "start-screen-$size")" ] && return 0
-  done
-  start_screen_whole "start-screen-$size"
+  wait_for_whole_start_screen "start-screen-$size"
 }
 
 cd "$rundir" || exit 1
@@ -50,6 +57,10 @@ wait_for_window
 wait_for_line "play sound..." 20
 sleep 1.5
 xdotool windowfocus "$window" 2>/dev/null
+# The game makes its window full screen while serving its first frames: only after
+# that does a resize from outside stand.
+window_w=$display_w window_h=$display_h
+wait_for_whole_start_screen start-screen-first
 
 resize_window "$play_size"
 click_at "$play_x" "$play_y"
