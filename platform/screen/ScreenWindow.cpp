@@ -112,7 +112,7 @@ void followWindowSize(int width, int height) {
 
 void reshapeOnScreen(int width, int height) {
     if (screen.fitted)
-        followWindowSize(width, height);
+        followWindowSize(width, height);  // gives the fit up where no offscreen screen can be made
     if (screen.fitted)
         screen.reshape(screen.fit.screenWidth, screen.fit.screenHeight);
     else

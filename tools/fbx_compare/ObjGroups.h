@@ -23,8 +23,9 @@ struct ObjGroup {
     std::vector<ObjPoint> points;
 };
 
-// The groups in order of their first face; false with a reason (and its line number)
-// when a "v" line has no three numbers or a face refers to a point that is not there.
+// The groups in order of their first face; false with a reason when a "v" line has no
+// three numbers or a face corner names no point (both with the line's number), or when
+// a face refers to a point that is not there (known only once every "v" line is read).
 bool readObjGroups(std::istream& obj, std::vector<ObjGroup>& groups, std::string& error);
 
 // The name with every "FBXASCnnn" (nnn a character code up to 255) replaced by its
