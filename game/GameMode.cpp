@@ -26,9 +26,9 @@ std::string readWindowValue(const char* file, const char* key, const char* defau
 // window exists, and a full-screen window showing a screen of the configured size
 // takes its place.
 void openFullScreenWindowInstead(const GameModeConfig& config) {
-    std::cout << "Gamemode nicht verfuegbar: Vollbildfenster " << config.width << "x"
-              << config.height << std::endl;
-    openScreenWindow(config.width, config.height);
+    std::cout << "Gamemode nicht verfuegbar: Vollbildfenster " << config.width.pixels << "x"
+              << config.height.pixels << std::endl;
+    openScreenWindow(config.width.pixels, config.height.pixels);
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ GameModeConfig readGameModeConfig(const char* configFile) {
     const std::string width = readWindowValue(configFile, "Width", "1280");
     const std::string height = readWindowValue(configFile, "Height", "800");
     const std::string freq = readWindowValue(configFile, "Freq", "60");
-    return {width + "x" + height + ":32" + "@" + freq, std::atoi(width.c_str()),
-            std::atoi(height.c_str())};
+    return {width + "x" + height + ":32" + "@" + freq, readScreenSide(width),
+            readScreenSide(height)};
 }
 
 void setGameMode(bool enter) {
@@ -47,8 +47,8 @@ void setGameMode(bool enter) {
         return;
     }
     const GameModeConfig config = readGameModeConfig();
-    windowWidth = config.width;
-    windowHeight = config.height;
+    windowWidth = config.width.pixels;
+    windowHeight = config.height.pixels;
     std::cout << "Gamemode: " << config.modeString << std::endl;
 
     // Beyond what an X window can hold, no window is made; beyond what the GL can hold,

@@ -1,7 +1,8 @@
 // The full-screen game mode and its configuration in "./config.ini".
 //
 // The mode string is Width "x" Height ":32" "@" Freq, from section "Gaming_Window";
-// Width and Height are also the screen size (atoi of the texts, so "abc" gives 0).
+// Width and Height are also the screen size (read as game/ScreenSize.h says, so "abc"
+// gives 0).
 // Where GLUT cannot switch the display mode (no XF86VidMode, as under Xvfb and most
 // current desktops), a full-screen window stands in that shows a screen of the
 // configured size, scaled to fit (platform/screen/ScreenWindow.h).
@@ -9,10 +10,12 @@
 
 #include <string>
 
+#include "game/ScreenSize.h"
+
 struct GameModeConfig {
     std::string modeString;
-    int width;
-    int height;
+    ScreenSide width;
+    ScreenSide height;
 };
 
 // Reads the configuration from configFile; missing file, section or key give the defaults.

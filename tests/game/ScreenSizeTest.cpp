@@ -13,56 +13,80 @@ namespace {
 constexpr ScreenLimit glLimit{16384, 16384};
 constexpr ScreenLimit lowGlLimit{16384, 8192};
 
+// Width and Height as config.ini writes them.
 struct SizeCase {
-    int width;
-    int height;
+    const char* width;
+    const char* height;
     ScreenLimit limit;
     const char* refusal;  // "" where the size is no failure
 };
 
 std::string nameOf(const SizeCase& c) {
-    return std::to_string(c.width) + "x" + std::to_string(c.height) + " within " +
-           std::to_string(c.limit.width) + "x" + std::to_string(c.limit.height);
+    return std::string(c.width) + " x " + c.height + " within " + std::to_string(c.limit.width) +
+           "x" + std::to_string(c.limit.height);
+}
+
+std::string refusalOf(const SizeCase& c) {
+    return screenSizeRefusal(readScreenSide(c.width), readScreenSide(c.height), c.limit);
+}
+
+void require(const SizeCase& c) {
+    requireScreenSize(readScreenSide(c.width), readScreenSide(c.height), c.limit);
 }
 
 const SizeCase sizes[] = {
-    {1280, 800, xWindowLimit, ""},
-    {32767, 32767, xWindowLimit, ""},
-    {65536, 800, xWindowLimit,
+    {"1280", "800", xWindowLimit, ""},
+    {"32767", "32767", xWindowLimit, ""},
+    {"65536", "800", xWindowLimit,
      "Die Bildschirmgröße 65536 x 800 aus config.ini ist zu groß.\n"
      "Höchstens möglich sind 32767 x 32767."},
-    {800, 32768, xWindowLimit,
+    {"800", "32768", xWindowLimit,
      "Die Bildschirmgröße 800 x 32768 aus config.ini ist zu groß.\n"
      "Höchstens möglich sind 32767 x 32767."},
-    {16384, 16384, glLimit, ""},
-    {16385, 16385, glLimit,
+    {"16384", "16384", glLimit, ""},
+    {"16385", "16385", glLimit,
      "Die Bildschirmgröße 16385 x 16385 aus config.ini ist zu groß.\n"
      "Höchstens möglich sind 16384 x 16384."},
-    {9000, 9000, lowGlLimit,
+    {"9000", "9000", lowGlLimit,
      "Die Bildschirmgröße 9000 x 9000 aus config.ini ist zu groß.\n"
      "Höchstens möglich sind 16384 x 8192."},
+    // Past the int range the number is judged and named as written, not wrapped: these
+    // would be 1215752191, 1280 and a negative number, and the last two would play.
+    {"99999999999", "800", xWindowLimit,
+     "Die Bildschirmgröße 99999999999 x 800 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 32767 x 32767."},
+    {"4294968576", "800", xWindowLimit,
+     "Die Bildschirmgröße 4294968576 x 800 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 32767 x 32767."},
+    {"1280", "2147483648", glLimit,
+     "Die Bildschirmgröße 1280 x 2147483648 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 16384 x 16384."},
+    {"123456789012345678901234567890px", "800", xWindowLimit,
+     "Die Bildschirmgröße 123456789012345678901234567890 x 800 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 32767 x 32767."},
     // No number, 0 or less: the window's own size stands in, as before.
-    {0, 800, xWindowLimit, ""},
-    {-5, -1, glLimit, ""},
-    {0, 40000, xWindowLimit,
+    {"0", "800", xWindowLimit, ""},
+    {"-5", "-1", glLimit, ""},
+    {"-4294966016", "-99999999999", xWindowLimit, ""},
+    {"abc", "40000", xWindowLimit,
      "Die Bildschirmgröße 0 x 40000 aus config.ini ist zu groß.\n"
      "Höchstens möglich sind 32767 x 32767."},
 };
 
 TEST(ScreenSize, ASideBeyondTheLimitIsRefusedNamingSizeAndLimit) {
     for (const SizeCase& c : sizes)
-        EXPECT_EQ(screenSizeRefusal(c.width, c.height, c.limit), c.refusal) << nameOf(c);
+        EXPECT_EQ(refusalOf(c), c.refusal) << nameOf(c);
 }
 
 TEST(ScreenSize, ARefusalIsThrownWithItsTextKeptAlive) {
     for (const SizeCase& c : sizes) {
         const std::string refusal = c.refusal;
         if (refusal.empty()) {
-            EXPECT_NO_THROW(requireScreenSize(c.width, c.height, c.limit)) << nameOf(c);
+            EXPECT_NO_THROW(require(c)) << nameOf(c);
             continue;
         }
         try {
-            requireScreenSize(c.width, c.height, c.limit);
+            require(c);
             ADD_FAILURE() << nameOf(c) << " was not refused";
         } catch (Exception) {
             EXPECT_EQ(std::string(Exception(0).getMessage()), refusal) << nameOf(c);

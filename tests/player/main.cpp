@@ -87,8 +87,9 @@ void checkDisplay(Summary& summary, bool expectGameMode) {
     if (width != wantedWidth || height != wantedHeight)
         summary.fail("the window is not " + sizeText(wantedWidth, wantedHeight));
     const GameModeConfig config = readGameModeConfig();
-    if (windowWidth != config.width || windowHeight != config.height)
-        summary.fail("the game's screen is not " + sizeText(config.width, config.height));
+    if (windowWidth != config.width.pixels || windowHeight != config.height.pixels)
+        summary.fail("the game's screen is not " +
+                     sizeText(config.width.pixels, config.height.pixels));
 }
 
 void playBothLevels(GameSession& session, Summary& summary, const std::string& folder) {

@@ -46,6 +46,19 @@ case $case_name in
     config=$'Width=16385\nHeight=16385'
     text=$'Die Bildschirmgröße 16385 x 16385 aus config.ini ist zu groß.\nHöchstens möglich sind 16384 x 16384.'
     close=return ;;
+  # Past the int range: judged and named as written, not wrapped into a size that plays.
+  screen_99999999999)
+    config="Width=99999999999"
+    text=$'Die Bildschirmgröße 99999999999 x 800 aus config.ini ist zu groß.\nHöchstens möglich sind 32767 x 32767.'
+    close=return ;;
+  screen_4294968576)  # 1280 once wrapped
+    config="Width=4294968576"
+    text=$'Die Bildschirmgröße 4294968576 x 800 aus config.ini ist zu groß.\nHöchstens möglich sind 32767 x 32767.'
+    close=click ;;
+  screen_2147483648)  # negative once wrapped, which means the display's size
+    config="Height=2147483648"
+    text=$'Die Bildschirmgröße 1280 x 2147483648 aus config.ini ist zu groß.\nHöchstens möglich sind 32767 x 32767.'
+    close=return ;;
   *) echo "unknown case $case_name"; exit 1 ;;
 esac
 title="Fehler aufgetreten"
