@@ -16,17 +16,6 @@ namespace {
 // refused before anything is allocated for it.
 constexpr std::uint64_t kMaxFileBytes = std::uint64_t{256} << 20;
 
-std::string unreadableReason(FileStatus status, const char* fileName) {
-    switch (status) {
-        case FileStatus::missing:
-            return std::string("no regular file ") + fileName;
-        case FileStatus::tooLarge:
-            return std::string("larger than 256 MiB: ") + fileName;
-        default:
-            return std::string("cannot read ") + fileName;
-    }
-}
-
 }  // namespace
 
 KFbxImporter* KFbxImporter::Create(KFbxSdkManager* manager, const char* name) {
@@ -36,7 +25,7 @@ KFbxImporter* KFbxImporter::Create(KFbxSdkManager* manager, const char* name) {
 bool KFbxImporter::Initialize(const char* fileName) {
     FileContents file = readRegularFile(fileName, kMaxFileBytes);
     initialized = file.status == FileStatus::ok;
-    lastError = initialized ? "" : unreadableReason(file.status, fileName);
+    lastError = initialized ? "" : unreadableReason(file.status, fileName, kMaxFileBytes);
     fileBytes = std::move(file.bytes);
     return initialized;
 }

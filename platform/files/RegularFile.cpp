@@ -60,6 +60,18 @@ FileContents readRegularFile(const char* path, std::uint64_t maxBytes) {
     return contents;
 }
 
+std::string unreadableReason(FileStatus status, const char* path, std::uint64_t maxBytes) {
+    switch (status) {
+        case FileStatus::missing:
+            return std::string("no regular file ") + path;
+        case FileStatus::tooLarge:
+            return "larger than " + std::to_string(maxBytes >> 20) +
+                   " MiB or than memory holds: " + path;
+        default:
+            return std::string("cannot read ") + path;
+    }
+}
+
 bool isRegularFile(const char* path) {
     struct stat info {};
     return path != nullptr && stat(path, &info) == 0 && S_ISREG(info.st_mode);

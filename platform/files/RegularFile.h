@@ -21,6 +21,11 @@ struct FileContents {
 // The whole file at path, if it is a regular file of at most maxBytes bytes.
 FileContents readRegularFile(const char* path, std::uint64_t maxBytes);
 
+// Why readRegularFile gave no bytes, in one line that ends with the path: "no regular file
+// PATH", "larger than N MiB or than memory holds: PATH" (maxBytes in whole MiB) or
+// "cannot read PATH".
+std::string unreadableReason(FileStatus status, const char* path, std::uint64_t maxBytes);
+
 // Whether path names a regular file (following links), for callers that hand the path to a
 // library which opens it itself.
 bool isRegularFile(const char* path);

@@ -2,12 +2,12 @@
 // meshes with groups, and its verdict, each shown by a small OBJ fixture.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/fbx/FbxTestSupport.h"
+#include "tools/fbx_compare/FbxAsciiEscapes.h"
 #include "tools/fbx_compare/MeshComparison.h"
 #include "tools/fbx_compare/ObjGroups.h"
 #include "tools/fbx_compare/SceneMeshes.h"
@@ -19,13 +19,24 @@ using Points = std::vector<ObjPoint>;
 const Points kTri{{1, 2, 3}, {0, 0, 0}, {1, 0, 0}};
 const Points kSecondTri{{5, 0, 0}, {6, 0, 0}, {6, 1, 0}};
 
-std::vector<ObjGroup> readFixture(const std::string& name) {
-    std::ifstream obj(fixturePath(name));
+std::vector<ObjGroup> readText(const std::string& text) {
     std::vector<ObjGroup> groups;
     std::string error;
-    EXPECT_TRUE(obj.is_open()) << name;
-    EXPECT_TRUE(readObjGroups(obj, groups, error)) << name << ": " << error;
+    EXPECT_TRUE(readObjGroups(text, groups, error)) << text << ": " << error;
     return groups;
+}
+
+std::vector<ObjGroup> readFixture(const std::string& name) {
+    const std::string text = readBytes(fixturePath(name));
+    EXPECT_FALSE(text.empty()) << name;
+    return readText(text);
+}
+
+// The reason readObjGroups gives for the text, or "read" when it takes it.
+std::string readingError(const std::string& text) {
+    std::vector<ObjGroup> groups;
+    std::string error;
+    return readObjGroups(text, groups, error) ? "read" : error;
 }
 
 std::string describe(const Points& points) {
@@ -90,19 +101,64 @@ TEST(ObjGroups, EscapesOfACharacterCodeAreDecodedAndOthersKept) {
     }
 }
 
+// Every escape an unprintable byte is written as reads back as that byte, and the
+// written text holds no such byte.
+TEST(ObjGroups, UnprintableBytesArePrintedAsEscapesThatDecodeBack) {
+    for (int code = 0; code < 256; ++code) {
+        const std::string text = std::string("a") + static_cast<char>(code) + "b";
+        const std::string printed = printableText(text);
+        EXPECT_EQ(decodeFbxAsciiEscapes(printed), text) << code;
+        for (const char c : printed) {
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << code;
+        }
+    }
+    EXPECT_EQ(printableText(std::string("Box\0Lid", 7)), "BoxFBXASC000Lid");
+}
+
 TEST(ObjGroups, FacesOutsideThePointsAreRefusedWithTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"v 1 2 3\ng A\nf 1 2 3\n", "point 2 of 1"},
-        {"v 1 2 3\nf -2 1 1\n", "point 0 of 1"},
+        {"v 1 2 3\ng A\nf 1 2 3\n", "line 3: face corner \"2\" refers to point 2 of 1"},
+        {"v 1 2 3\nf -2 1 1\n",
+         "line 2: face corner \"-2\" counts back past the first point (1 read)"},
+        {"f -1\nv 1 2 3\n", "line 1: face corner \"-1\" counts back past the first point (0 read)"},
         {"v 1 2 3\nf 0 1 1\n", "line 2"},
         {"v 1 2\n", "line 1"},
     };
     for (const auto& [text, reasonPart] : cases) {
-        std::istringstream obj(text);
-        std::vector<ObjGroup> groups;
-        std::string error;
-        EXPECT_FALSE(readObjGroups(obj, groups, error)) << text;
+        const std::string error = readingError(text);
         EXPECT_NE(error.find(reasonPart), std::string::npos) << text << ": " << error;
+    }
+}
+
+// A lenient reading took "1x" or "1.9" as point 1 and could call a broken file ok.
+TEST(ObjGroups, CornersAndCoordinatesAreReadOnlyAsWholeNumbers) {
+    const std::string points = "v 1 2 3\nv 4 5 6 1\nv 7 8 9 0.5 0.5 0.5\nv 0 0 0\n";
+    const auto malformed = [](const std::string& corner) {
+        return "line 5: face corner \"" + corner +
+               "\" is not v, v/vt, v//vn or v/vt/vn in whole numbers";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"f 1 2/1 3//1 -1/1/1\n", "read"},
+        {"f\t1/-1/-1 -2//-3 \r\n", "read"},
+        {"f 1x 2y 4z 3!\n", malformed("1x")},
+        {"f 1.9 2.9 4.9 3.9\n", malformed("1.9")},
+        {"f 1 2 4 3!\n", malformed("3!")},
+        {"f 1 2/x 3\n", malformed("2/x")},
+        {"f 1 2// 3\n", malformed("2//")},
+        {"f 1 2/1/1/1 3\n", malformed("2/1/1/1")},
+        {"f 1 +2 3\n", malformed("+2")},
+        {std::string("f 1 2\0 3\n", 10), malformed("2FBXASC000")},
+        {"f 1 2 -0\n", "line 5: face corner \"-0\" names no point"},
+        {"f 1 2 9223372036854775808\n",
+         "line 5: face corner \"9223372036854775808\" names no point"},
+        {"v 1x 2 3\n", "line 5: a \"v\" line without three numbers"},
+        {"v 1 2 3.0.0\n", "line 5: a \"v\" line without three numbers"},
+        {"v 1 2 inf\n", "line 5: a \"v\" line's coordinate \"inf\" is no finite number"},
+        {"v 1 nan 3\n", "line 5: a \"v\" line's coordinate \"nan\" is no finite number"},
+        {"v 1e999 2 3\n", "line 5: a \"v\" line's coordinate \"1e999\" is no finite number"},
+    };
+    for (const auto& [line, expected] : cases) {
+        EXPECT_EQ(readingError(points + line), expected) << line;
     }
 }
 
@@ -154,10 +210,7 @@ TEST(MeshComparison, UnmatchedMeshesAndGroupsAreNamed) {
 }
 
 TEST(MeshComparison, ComparingNoPointFailsWithAReasonAndNoNumber) {
-    std::istringstream pointsOnly("g default\nv 1 2 3\ng Cube\n");
-    std::vector<ObjGroup> noGroups;
-    std::string error;
-    ASSERT_TRUE(readObjGroups(pointsOnly, noGroups, error)) << error;
+    const std::vector<ObjGroup> noGroups = readText("g default\nv 1 2 3\ng Cube\n");
     EXPECT_TRUE(noGroups.empty());
     const std::vector<MeshComparison> comparisons{
         compareMeshes({}, noGroups),
@@ -175,6 +228,50 @@ TEST(MeshComparison, ComparingNoPointFailsWithAReasonAndNoNumber) {
         << comparisons[2].failure;
 }
 
+// Points so far out that their span or distance is no double gave "nan" or "inf" as the
+// deviation; such a comparison fails with its reason and no number.
+TEST(MeshComparison, DeviationsBeyondWhatADoubleHoldsFailWithAReasonAndNoNumber) {
+    const std::string huge = "v 1e308 1e308 1e308\nv -1e308 -1e308 -1e308\nv 0 0 0\n";
+    const struct {
+        std::string obj;
+        Points meshPoints;
+        const char* reason;
+    } cases[] = {
+        {huge + "g Tri\nf 1 2 3\n",
+         {{1e308, 1e308, 1e308}, {-1e308, -1e308, -1e308}, {0, 0, 0}},
+         "the OBJ's points span more than can be measured"},
+        {"v 1e308 0 0\nv 1e308 1 0\ng Tri\nf 1 2\n",
+         {{1e308, 0, 0}, {1e308, 1, 0}, {-1e308, 0, 0}},
+         "the deviation is more than can be measured against the OBJ's size"},
+        {"v 1 1 1\ng Tri\nf 1 1 1\n",
+         {{1, 1, 1}, {2, 1, 1}},
+         "the deviation is more than can be measured against the OBJ's size"},
+    };
+    for (const auto& c : cases) {
+        const MeshComparison comparison =
+            compareMeshes({mesh("Tri", {}, c.meshPoints)}, readText(c.obj));
+        const std::string line = describeComparison(comparison);
+        EXPECT_EQ(comparison.failure, c.reason) << line;
+        EXPECT_EQ(line.find("deviation / size"), std::string::npos) << line;
+        EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+        EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+    }
+    // Far out, yet measurable: the square of a distance of 1e194 is no double.
+    const MeshComparison far = compareMeshes({mesh("Tri", {}, {{0, 0, 0}, {1e200 + 1e194, 0, 0}})},
+                                             readText("v 0 0 0\nv 1e200 0 0\ng Tri\nf 1 2\n"));
+    EXPECT_EQ(describeComparison(far), "meshes 1, vertices 2, max deviation / size 1e-06, ok");
+}
+
+// A name decoded from "FBXASC000" held a NUL, and the printed line ended there.
+TEST(MeshComparison, NamesWithUnprintableBytesArePrintedWhole) {
+    const MeshComparison comparison =
+        compareMeshes({mesh("Tab\tName", {}, kTri)},
+                      readText("v 1 2 3\nv 0 0 0\nv 1 0 0\ng BoxFBXASC000Lid\nf 1 2 3\n"));
+    EXPECT_EQ(describeComparison(comparison),
+              "meshes 1, vertices 3, FAIL: no OBJ group for mesh TabFBXASC009Name; no mesh for OBJ "
+              "group BoxFBXASC000Lid; no point was compared");
+}
+
 // The kit's reading of an FBX 5.0 file with a rotated and scaled root, checked the way
 // fbx_compare checks other programs' files.
 TEST(MeshComparison, Fbx50FilesMatchTheirWorldSpaceObj) {
@@ -188,7 +285,8 @@ TEST(MeshComparison, Fbx50FilesMatchTheirWorldSpaceObj) {
         ASSERT_TRUE(buildFbxScene(document, scene, error)) << error;
         const MeshComparison comparison = compareMeshes(sceneMeshes(scene), groups);
         EXPECT_EQ(comparison.failure, "") << fixture << ": " << describeComparison(comparison);
-        EXPECT_LT(comparison.relativeDeviation, 1e-6) << fixture;
+        ASSERT_TRUE(comparison.relativeDeviation) << fixture;
+        EXPECT_LT(*comparison.relativeDeviation, 1e-6) << fixture;
     }
 }
 

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/fbx_compare/FbxAsciiEscapes.h"
+
 namespace {
 
 constexpr double kTolerance = 1e-4;
 
+// Without squaring, so that points far out do not overflow.
 double distance(const ObjPoint& a, const ObjPoint& b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                     (a.z - b.z) * (a.z - b.z));
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
 }
 
 // The largest distance from a point of one set to the nearest point of the other.
@@ -29,7 +31,7 @@ double oneWay(const std::vector<ObjPoint>& from, const std::vector<ObjPoint>& to
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) {
-        text += (text.empty() ? "" : " ") + name;
+        text += (text.empty() ? "" : " ") + printableText(name);
     }
     return text.empty() ? "(unnamed)" : text;
 }
@@ -86,7 +88,7 @@ std::vector<PointPair> pairUp(const std::vector<SceneMesh>& meshes,
     for (const SceneMesh& mesh : meshes) {
         const int g = matchingGroup(mesh, groups);
         if (g < 0) {
-            failure += "; no OBJ group for mesh " + mesh.name;
+            failure += "; no OBJ group for mesh " + printableText(mesh.name);
             continue;
         }
         groupMatched[g] = true;
@@ -112,6 +114,19 @@ double diagonal(const std::vector<PointPair>& pairs) {
     return distance(low, high);
 }
 
+// The largest distance relative to the OBJ's size, or why it is no number.
+std::string measureDeviation(double largest, double size, std::optional<double>& deviation) {
+    if (!std::isfinite(size)) {
+        return "; the OBJ's points span more than can be measured";
+    }
+    const double relative = size > 0 ? largest / size : (largest > 0 ? INFINITY : 0.0);
+    if (!std::isfinite(relative)) {
+        return "; the deviation is more than can be measured against the OBJ's size";
+    }
+    deviation = relative;
+    return relative <= kTolerance ? "" : "; deviation beyond 1e-4";
+}
+
 }  // namespace
 
 MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes,
@@ -126,7 +141,7 @@ MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes,
     double largest = 0.0;
     for (const PointPair& pair : pairs) {
         if (pair.scene.empty()) {
-            failure += "; no points in mesh " + pair.meshName;
+            failure += "; no points in mesh " + printableText(pair.meshName);
             continue;
         }
         result.comparedPoints += pair.scene.size() + pair.obj.size();
@@ -135,11 +150,7 @@ MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes,
     if (result.comparedPoints == 0) {
         failure += "; no point was compared";
     } else {
-        const double size = diagonal(pairs);
-        result.relativeDeviation = size > 0 ? largest / size : (largest > 0 ? INFINITY : 0.0);
-        if (!(result.relativeDeviation <= kTolerance)) {
-            failure += "; deviation beyond 1e-4";
-        }
+        failure += measureDeviation(largest, diagonal(pairs), result.relativeDeviation);
     }
     result.failure = failure.empty() ? "" : failure.substr(2);
     return result;
@@ -150,10 +161,10 @@ std::string describeComparison(const MeshComparison& comparison) {
     std::snprintf(counts, sizeof counts, "meshes %zu, vertices %zu", comparison.meshes,
                   comparison.vertices);
     std::string line = counts;
-    if (comparison.comparedPoints > 0) {
+    if (comparison.relativeDeviation) {
         char deviation[64];
         std::snprintf(deviation, sizeof deviation, ", max deviation / size %.3g",
-                      comparison.relativeDeviation);
+                      *comparison.relativeDeviation);
         line += deviation;
     }
     return line + (comparison.failure.empty() ? ", ok" : ", FAIL: " + comparison.failure);

@@ -6,10 +6,13 @@
 // point set against point set, both ways; the result is the largest distance from a
 // point to the nearest of the other set, divided by the diagonal of the compared OBJ
 // points' bounding box. It is ok within 1e-4, with every mesh and group matched and at
-// least one point compared; otherwise it says why not.
+// least one point compared; otherwise it says why not. Where that ratio is no finite
+// number (points of some 1e308 span more than a double holds), the comparison fails
+// with that reason and gives no number.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +26,10 @@ struct SceneMesh {
 
 struct MeshComparison {
     std::size_t meshes = 0;
-    std::size_t vertices = 0;        // control points of every mesh
-    std::size_t comparedPoints = 0;  // of both sides
-    double relativeDeviation = 0;    // meaningful only when points were compared
-    std::string failure;             // empty when ok
+    std::size_t vertices = 0;                 // control points of every mesh
+    std::size_t comparedPoints = 0;           // of both sides
+    std::optional<double> relativeDeviation;  // when points were compared and it is finite
+    std::string failure;                      // empty when ok; names in printable form
 };
 
 MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes,

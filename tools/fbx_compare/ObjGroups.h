@@ -8,10 +8,16 @@
 // first use; a group whose faces use no point is left out. "FBXASCnnn" in a name is the
 // character of code nnn, as exporters escape spaces and other characters. Lines of
 // other kinds ("vn", "vt", "s", "usemtl", comments) are skipped.
+//
+// Read strictly, since a lenient reading could call a broken file ok: a "v" line starts
+// with three finite numbers (more may follow: w, or the colours some exporters write),
+// and a face corner is "v", "v/vt", "v//vn" or "v/vt/vn", each a whole number, of which
+// only v is used. A group keeps each of its point numbers once, so the faces cost
+// memory for the points they use, not for every corner.
 #pragma once
 
-#include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ObjPoint {
@@ -23,11 +29,8 @@ struct ObjGroup {
     std::vector<ObjPoint> points;
 };
 
-// The groups in order of their first face; false with a reason when a "v" line has no
-// three numbers or a face corner names no point (both with the line's number), or when
-// a face refers to a point that is not there (known only once every "v" line is read).
-bool readObjGroups(std::istream& obj, std::vector<ObjGroup>& groups, std::string& error);
-
-// The name with every "FBXASCnnn" (nnn a character code up to 255) replaced by its
-// character.
-std::string decodeFbxAsciiEscapes(const std::string& name);
+// The groups of the OBJ text in order of their first face; false with a reason that
+// starts with the line's number when a "v" line or a face corner is not of the form
+// above, a corner names no point, or counts back past the first point, or when a face
+// refers to a point past the last one (known only once every "v" line is read).
+bool readObjGroups(std::string_view obj, std::vector<ObjGroup>& groups, std::string& error);

@@ -5,39 +5,73 @@
 // ObjGroups.h, MeshComparison.h). Prints one line: meshes, vertices, the largest
 // distance divided by the OBJ's size, and "ok" when that is within 1e-4 (exit 0) or
 // why not (exit 1). A file the kit refuses prints its reason.
-// Not run by the test suite: the reference files are not part of the project.
+// The OBJ is read as the game reads its own files: only a regular file of at most
+// 256 MiB (a folder, a FIFO or a device is refused at once, a larger file before
+// anything is allocated for it). Files too large for memory are refused with a line
+// too, never an abort. Texts from the files are printed with bytes that cannot be
+// printed escaped (FbxAsciiEscapes.h).
+// Not run on the reference files by the test suite: they are not part of the project.
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <exception>
+#include <new>
 
 #include "platform/fbx_kit/FbxKit.h"
+#include "platform/files/RegularFile.h"
+#include "tools/fbx_compare/FbxAsciiEscapes.h"
 #include "tools/fbx_compare/MeshComparison.h"
 #include "tools/fbx_compare/ObjGroups.h"
 #include "tools/fbx_compare/SceneMeshes.h"
+
+namespace {
+
+// As the kit's bound on an FBX file: far above any real export of a game's model.
+constexpr std::uint64_t kMaxObjBytes = std::uint64_t{256} << 20;
+
+// Written by its size, so that nothing in it can end the line early.
+void printLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+int compare(const char* fbxPath, const char* objPath) {
+    KFbxSdkManager manager;
+    KFbxImporter* importer = KFbxImporter::Create(&manager, "");
+    KFbxScene* scene = KFbxScene::Create(&manager, "");
+    if (!importer->Initialize(fbxPath) || !importer->Import(scene)) {
+        printLine("refused: " + printableText(importer->GetLastErrorString()));
+        return 1;
+    }
+    const FileContents obj = readRegularFile(objPath, kMaxObjBytes);
+    if (obj.status != FileStatus::ok) {
+        printLine("read, but the OBJ cannot be read: " +
+                  printableText(unreadableReason(obj.status, objPath, kMaxObjBytes)));
+        return 1;
+    }
+    std::vector<ObjGroup> groups;
+    std::string error;
+    if (!readObjGroups(obj.bytes, groups, error)) {
+        printLine("read, but the OBJ is not understood: " + error);
+        return 1;
+    }
+    const MeshComparison comparison = compareMeshes(sceneMeshes(*scene), groups);
+    printLine(describeComparison(comparison));
+    return comparison.failure.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: fbx_compare FILE.fbx FILE.obj\n");
         return 2;
     }
-    KFbxSdkManager manager;
-    KFbxImporter* importer = KFbxImporter::Create(&manager, "");
-    KFbxScene* scene = KFbxScene::Create(&manager, "");
-    if (!importer->Initialize(argv[1]) || !importer->Import(scene)) {
-        std::printf("refused: %s\n", importer->GetLastErrorString());
-        return 1;
+    try {
+        return compare(argv[1], argv[2]);
+    } catch (const std::bad_alloc&) {
+        std::puts("not compared: the files are too large for memory");
+    } catch (const std::exception& failure) {
+        printLine("not compared: " + printableText(failure.what()));
     }
-    std::ifstream obj(argv[2]);
-    if (!obj) {
-        std::printf("read, but no OBJ to compare with: %s\n", argv[2]);
-        return 1;
-    }
-    std::vector<ObjGroup> groups;
-    std::string error;
-    if (!readObjGroups(obj, groups, error)) {
-        std::printf("read, but the OBJ is not understood: %s\n", error.c_str());
-        return 1;
-    }
-    const MeshComparison comparison = compareMeshes(sceneMeshes(*scene), groups);
-    std::printf("%s\n", describeComparison(comparison).c_str());
-    return comparison.failure.empty() ? 0 : 1;
+    return 1;
 }
