@@ -37,8 +37,6 @@ window_w=$display_w window_h=$display_h
 cd "$rundir" || exit 1
 SDL_AUDIODRIVER=dummy start_game ./ostavel
 
-# The number of pixels that differ between two screenshots.
-differs() { compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | awk '{printf "%d", $1}'; }
 # The number of pixels of a screen rectangle that match a colour test.
 matching_pixels() {  # matching_pixels shot x y width height test
   convert "$out/$1.png" -crop "$(window_rect "$2" "$3" "$4" "$5")" +repage \

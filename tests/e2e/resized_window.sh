@@ -24,17 +24,6 @@ echo "display ${display_w}x${display_h}, screen ${screen_w}x${screen_h}"
 
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
-# Waits until the game has drawn the start screen whole in the window's current size
-# (a slow frame takes seconds).
-wait_for_whole_start_screen() {  # wait_for_whole_start_screen shot
-  for _ in $(seq 1 40); do
-    sleep 0.5
-    shot "$1"
-    [ -z "$(start_screen_fault "$1")" ] && return 0
-  done
-  start_screen_whole "$1"
-}
-
 # Resizes the game's window from outside and waits until the server has done it and the
 # game has drawn the start screen whole at the new size. The request is made again until
 # the window holds the size, as a window manager would insist on its own size.

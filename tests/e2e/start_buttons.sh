@@ -45,12 +45,7 @@ cd "$out/run" || exit 1
 SDL_AUDIODRIVER=dummy start_game ./ostavel
 wait_for_window
 wait_for_line "play sound..." 20
-for _ in $(seq 1 40); do
-  sleep 0.5
-  shot start-screen
-  [ -z "$(start_screen_fault start-screen)" ] && break
-done
-start_screen_whole start-screen
+wait_for_whole_start_screen start-screen
 
 read -r spielen_x spielen_y < <(drawn_button_middle start-screen '#2f8f5b')
 read -r beenden_x beenden_y < <(drawn_button_middle start-screen '#9a3b3b')
@@ -67,8 +62,7 @@ xdotool key Escape
 for _ in $(seq 1 40); do
   sleep 0.5
   shot start-screen-again
-  changed=$(compare -metric AE -fuzz 2% "$out/start-screen.png" "$out/start-screen-again.png" \
-    null: 2>&1 | awk '{printf "%d", $1}')
+  changed=$(differs start-screen start-screen-again)
   [ "$changed" -lt $((screen_w * screen_h / 100)) ] && break
 done
 [ "$changed" -lt $((screen_w * screen_h / 100)) ] || fail "Escape did not show the start screen"

@@ -12,6 +12,8 @@ window_rect() {  # window_rect x y width height
 }
 
 shot() { import -window root "$out/$1.png" 2>/dev/null || fail "screenshot $1"; }
+# The number of pixels that differ between two screenshots.
+differs() { compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | awk '{printf "%d", $1}'; }
 brightness() {  # brightness shot geometry: mean brightness of a crop of the window
   convert "$out/$1.png" -crop "$2" +repage -format "%[fx:mean]" info:
 }
@@ -38,4 +40,15 @@ start_screen_whole() {  # start_screen_whole shot: fails unless the start screen
   local fault
   fault=$(start_screen_fault "$1")
   [ -z "$fault" ] || fail "$fault"
+}
+
+# Waits until the game has drawn the start screen whole in the window's current size
+# (a slow frame takes seconds).
+wait_for_whole_start_screen() {  # wait_for_whole_start_screen shot
+  for _ in $(seq 1 40); do
+    sleep 0.5
+    shot "$1"
+    [ -z "$(start_screen_fault "$1")" ] && return 0
+  done
+  start_screen_whole "$1"
 }
