@@ -1,28 +1,19 @@
 #include "game/ScreenSize.h"
 
-#include <cctype>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
 #include "engine/Exception.h"
+#include "level/DescriptionValues.h"
 
 ScreenSide readScreenSide(const std::string& text) {
-    std::size_t start = 0;
-    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
-        ++start;
-    std::size_t end = start;
-    if (end < text.size() && (text[end] == '+' || text[end] == '-'))
-        ++end;
-    const std::size_t digits = end;
-    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
-        ++end;
-    if (end == digits)
+    const std::string written = leadingIntegerText(text);
+    if (written.empty())
         return {0, "0"};
-    const std::string written = text.substr(start, end - start);
     // strtol saturates where its range ends; the int range ends sooner on most machines.
     const long number = std::strtol(written.c_str(), nullptr, 10);
-    const long held = number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : number;
-    return {static_cast<int>(held), written};
+    return {static_cast<int>(std::clamp<long>(number, INT_MIN, INT_MAX)), written};
 }
 
 std::string screenSizeRefusal(const ScreenSide& width, const ScreenSide& height,

@@ -63,13 +63,17 @@ std::string readDescriptionText(const IniDocument& description, const std::strin
     return buffer;
 }
 
-int parseInteger(const std::string& text) {
-    const std::size_t start = skipSign(text, skipBlanks(text));
+std::string leadingIntegerText(const std::string& text) {
+    const std::size_t blanks = skipBlanks(text);
+    const std::size_t start = skipSign(text, blanks);
     const std::size_t end = skipDigits(text, start);
-    if (end == start)
-        return 0;
+    return end == start ? "" : text.substr(blanks, end - blanks);
+}
+
+int parseInteger(const std::string& text) {
+    const std::string number = leadingIntegerText(text);
     // At most five characters reach here, so the value always fits.
-    return static_cast<int>(std::strtol(text.substr(0, end).c_str(), nullptr, 10));
+    return number.empty() ? 0 : static_cast<int>(std::strtol(number.c_str(), nullptr, 10));
 }
 
 double parseDecimal(const std::string& text) {

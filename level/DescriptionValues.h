@@ -38,6 +38,10 @@ struct CylinderEntry {
 std::string readDescriptionText(const IniDocument& description, const std::string& section,
                                 const std::string& key);
 
+// The whole number the text starts with, as atoi reads it (blanks skipped, then a sign
+// and digits), as it is written there; empty where the text starts with no number.
+std::string leadingIntegerText(const std::string& text);
+
 int parseInteger(const std::string& text);
 double parseDecimal(const std::string& text);
 int parseCount(const std::string& text);
