@@ -14,12 +14,10 @@
 
 namespace {
 
-constexpr DWORD configValueSize = 999;
-
-std::string readWindowValue(const char* file, const char* key, const char* defaultValue) {
-    char value[configValueSize];
-    GetPrivateProfileStringA("Gaming_Window", key, defaultValue, value, configValueSize, file);
-    return value;
+// Read whole: a value cut to a buffer's length would be taken for another number
+// ("0...040000" cut after its zeros plays as 400 pixels wide).
+std::string readWindowValue(const IniDocument& config, const char* key, const char* defaultValue) {
+    return iniValue(config, "Gaming_Window", key, defaultValue);
 }
 
 // GLUT switches display modes only through XF86VidMode; without it no game-mode
@@ -34,9 +32,10 @@ void openFullScreenWindowInstead(const GameModeConfig& config) {
 }  // namespace
 
 GameModeConfig readGameModeConfig(const char* configFile) {
-    const std::string width = readWindowValue(configFile, "Width", "1280");
-    const std::string height = readWindowValue(configFile, "Height", "800");
-    const std::string freq = readWindowValue(configFile, "Freq", "60");
+    const IniDocument config = IniDocument::read(configFile);
+    const std::string width = readWindowValue(config, "Width", "1280");
+    const std::string height = readWindowValue(config, "Height", "800");
+    const std::string freq = readWindowValue(config, "Freq", "60");
     return {width + "x" + height + ":32" + "@" + freq, readScreenSide(width),
             readScreenSide(height)};
 }

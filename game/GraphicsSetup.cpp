@@ -57,15 +57,18 @@ struct FontSetup {
     float x, y;
 };
 
+// Placed in float: before the first reshape the size is config.ini's, and a side of 0 or
+// less (no size) may be as low as INT_MIN, where w - 30 in int would overflow.
 void buildFonts() {
-    const int w = windowWidth;
-    const int h = windowHeight;
+    const float w = static_cast<float>(windowWidth);
+    const float h = static_cast<float>(windowHeight);
     const FontSetup fonts[] = {
-        {&pauseFont, "loading Font: Pause... ", -60, 700, 1, 0, 0, float(w / 2), float(h / 2)},
-        {&fpsFont, "loading Font: FPS... ", -20, 400, 0, 0, 1, float(w - 30), float(h)},
+        {&pauseFont, "loading Font: Pause... ", -60, 700, 1, 0, 0, float(windowWidth / 2),
+         float(windowHeight / 2)},
+        {&fpsFont, "loading Font: FPS... ", -20, 400, 0, 0, 1, w - 30, h},
         {&notificationFont, "loading Font: Benachrichtung Fx-Taste... ", -15, 700, 0, 0, 1, 100,
          30},
-        {&timeFont, "loading Font: Time... ", -40, 400, 0, 0, 1, float(w - 100), 60},
+        {&timeFont, "loading Font: Time... ", -40, 400, 0, 0, 1, w - 100, 60},
     };
     for (const auto& setup : fonts) {
         std::cout << setup.consoleLine << std::endl;

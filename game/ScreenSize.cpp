@@ -16,11 +16,30 @@ ScreenSide readScreenSide(const std::string& text) {
     return {static_cast<int>(std::clamp<long>(number, INT_MIN, INT_MAX)), written};
 }
 
+namespace {
+
+// A number that fills the box past its screen is named by its ends and its length, so the
+// box and its copy on standard error stay readable however many digits were written.
+constexpr std::size_t longestNamedWhole = 20;
+constexpr std::size_t shownEndLength = 8;
+
+std::string nameOfSide(const std::string& written) {
+    if (written.size() <= longestNamedWhole)
+        return written;
+    const bool hasSign = written.front() == '+' || written.front() == '-';
+    const std::size_t digits = written.size() - (hasSign ? 1 : 0);
+    return written.substr(0, shownEndLength) + "..." +
+           written.substr(written.size() - shownEndLength) + " (" + std::to_string(digits) +
+           " Stellen)";
+}
+
+}  // namespace
+
 std::string screenSizeRefusal(const ScreenSide& width, const ScreenSide& height,
                               const ScreenLimit& limit) {
     if (width.pixels <= limit.width && height.pixels <= limit.height)
         return "";
-    return "Die Bildschirmgröße " + width.written + " x " + height.written +
+    return "Die Bildschirmgröße " + nameOfSide(width.written) + " x " + nameOfSide(height.written) +
            " aus config.ini ist zu groß.\nHöchstens möglich sind " + std::to_string(limit.width) +
            " x " + std::to_string(limit.height) + ".";
 }

@@ -24,15 +24,20 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
     return copyIniValue(document, section, key, defaultValue, buffer, size);
 }
 
-DWORD copyIniValue(const IniDocument& document, const char* section, const char* key,
-                   const char* defaultValue, char* buffer, DWORD size) {
-    if (buffer == nullptr || size == 0) return 0;
-
+std::string iniValue(const IniDocument& document, const char* section, const char* key,
+                     const char* defaultValue) {
     std::optional<std::string_view> value;
     if (section != nullptr && key != nullptr)
         value = document.find(section, key);
-    const std::string text = value ? std::string(*value) : withoutTrailingBlanks(defaultValue);
+    return value ? std::string(*value) : withoutTrailingBlanks(defaultValue);
+}
 
+DWORD copyIniValue(const IniDocument& document, const char* section, const char* key,
+                   const char* defaultValue, char* buffer, DWORD size) {
+    if (buffer == nullptr || size == 0)
+        return 0;
+
+    const std::string text = iniValue(document, section, key, defaultValue);
     const DWORD copied = static_cast<DWORD>(std::min<std::size_t>(text.size(), size - 1));
     std::memcpy(buffer, text.data(), copied);
     buffer[copied] = '\0';

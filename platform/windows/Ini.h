@@ -15,14 +15,20 @@
 // supported and gives the default; the file is read anew on every call; what is not a
 // regular file, or is larger than IniDocument::maxFileBytes, counts as missing.
 // A reader that asks for many keys of one file reads it once into an IniDocument and
-// asks it through copyIniValue, which follows the same rules.
+// asks it through copyIniValue, which follows the same rules, or through iniValue, which
+// gives the value whole, however long it is (a value is never longer than its file).
 #pragma once
+
+#include <string>
 
 #include "platform/windows/IniDocument.h"
 #include "platform/windows/WinTypes.h"
 
 DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
                                char* buffer, DWORD size, const char* fileName);
+
+std::string iniValue(const IniDocument& document, const char* section, const char* key,
+                     const char* defaultValue);
 
 DWORD copyIniValue(const IniDocument& document, const char* section, const char* key,
                    const char* defaultValue, char* buffer, DWORD size);

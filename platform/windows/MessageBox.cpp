@@ -16,6 +16,10 @@ constexpr int margin = 20;
 constexpr int lineHeight = 18;
 constexpr int buttonWidth = 80;
 constexpr int buttonHeight = 26;
+constexpr int charWidth = 7;  // at least the widest glyph of the default core font
+constexpr int minimumWidth = 260;
+constexpr int placement = 100;  // the box's distance from the display's corner, room allowing
+constexpr int border = 1;
 
 // The box draws with the server's default core font, which is Latin-1: the German
 // texts arrive in UTF-8, so their umlauts are turned into Latin-1 bytes first.
@@ -43,6 +47,22 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+// Breaks a line longer than maxChars at its last blank that fits, or where it must, so
+// that no text makes the box wider than the display.
+std::vector<std::string> wrapLines(const std::vector<std::string>& lines, std::size_t maxChars) {
+    std::vector<std::string> wrapped;
+    for (std::string rest : lines) {
+        while (rest.size() > maxChars) {
+            const std::size_t blank = rest.rfind(' ', maxChars);
+            const std::size_t cut = blank == std::string::npos || blank == 0 ? maxChars : blank;
+            wrapped.push_back(rest.substr(0, cut));
+            rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+        }
+        wrapped.push_back(rest);
+    }
+    return wrapped;
+}
+
 struct BoxLayout {
     int width;
     int height;
@@ -54,7 +74,7 @@ BoxLayout layOut(const std::vector<std::string>& lines) {
     std::size_t longest = 0;
     for (const auto& line : lines) longest = std::max(longest, line.size());
     BoxLayout box{};
-    box.width = std::max(260, static_cast<int>(longest) * 7 + 2 * margin);
+    box.width = std::max(minimumWidth, static_cast<int>(longest) * charWidth + 2 * margin);
     box.height = static_cast<int>(lines.size()) * lineHeight + 3 * margin + buttonHeight;
     box.buttonX = (box.width - buttonWidth) / 2;
     box.buttonY = box.height - margin - buttonHeight;
@@ -91,11 +111,14 @@ bool closesBox(const XEvent& event, Atom deleteWindow, const BoxLayout& box) {
 }
 
 void showWindow(Display* display, const std::string& text, const std::string& caption) {
-    const auto lines = splitLines(text);
-    const BoxLayout box = layOut(lines);
     const int screen = DefaultScreen(display);
+    const int displayWidth = DisplayWidth(display, screen);
+    const std::size_t maxChars = std::max(1, (displayWidth - 2 * margin - 2 * border) / charWidth);
+    const auto lines = wrapLines(splitLines(text), maxChars);
+    const BoxLayout box = layOut(lines);
+    const int x = std::clamp(displayWidth - box.width - 2 * border, 0, placement);
     const Window window = XCreateSimpleWindow(
-        display, RootWindow(display, screen), 100, 100, box.width, box.height, 1,
+        display, RootWindow(display, screen), x, placement, box.width, box.height, border,
         BlackPixel(display, screen), WhitePixel(display, screen));
     XStoreName(display, window, caption.c_str());
     Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);

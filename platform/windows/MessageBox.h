@@ -2,7 +2,8 @@
 //
 // Contract: the caption and the text always go to standard error as
 // "<caption>: <text>". When an X display can be opened, a window titled with the
-// caption shows the text (line feeds start new lines) and an OK button, and the call
+// caption shows the text (line feeds start new lines; a line wider than the display is
+// broken at blanks, so the box fits the display) and an OK button, and the call
 // returns when the user clicks OK, presses Return, Escape or Space, or closes the
 // window. Without a display the call returns at once. The owner window and the
 // style are accepted and not used beyond that: there is always one OK button.

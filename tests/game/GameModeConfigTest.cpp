@@ -70,11 +70,31 @@ TEST(GameModeConfig, ASideIsTheNumberItsTextStartsWithAsWritten) {
     }
 }
 
-TEST(GameModeConfig, ValueIsCutAt998Characters) {
+// A value is read whole: cut to a buffer's length it would be another number.
+TEST(GameModeConfig, AValueIsReadWholeHoweverLong) {
+    const std::string zeros995 = std::string(995, '0');
+    const std::string manyDigits = std::string(1000001, '9');
+    const struct {
+        const char* name;
+        std::string width;
+        std::string freq;
+        int pixels;
+        std::string written;
+    } cases[] = {
+        {"995 zeros, then 40000", zeros995 + "40000", "60", 40000, zeros995 + "40000"},
+        {"998 zeros, then 1920", std::string(998, '0') + "1920", "60", 1920,
+         std::string(998, '0') + "1920"},
+        {"a million and one digits", manyDigits, "60", INT_MAX, manyDigits},
+        {"a long refresh rate", "1280", std::string(1200, '7'), 1280, "1280"},
+    };
     const std::string path = ::testing::TempDir() + "config_long.ini";
-    std::ofstream(path) << "[Gaming_Window]\nFreq=" << std::string(1200, '7') << "\n";
-    const GameModeConfig config = readGameModeConfig(path.c_str());
-    EXPECT_EQ(config.modeString, "1280x800:32@" + std::string(998, '7'));
+    for (const auto& c : cases) {
+        std::ofstream(path) << "[Gaming_Window]\nWidth=" << c.width << "\nFreq=" << c.freq << "\n";
+        const GameModeConfig config = readGameModeConfig(path.c_str());
+        EXPECT_EQ(config.modeString, c.width + "x800:32@" + c.freq) << c.name;
+        EXPECT_EQ(config.width.pixels, c.pixels) << c.name;
+        EXPECT_EQ(config.width.written, c.written) << c.name;
+    }
     std::remove(path.c_str());
 }
 

@@ -34,6 +34,15 @@ void require(const SizeCase& c) {
     requireScreenSize(readScreenSide(c.width), readScreenSide(c.height), c.limit);
 }
 
+// "1234567890" over and over, so that the two ends of a shortened name differ.
+std::string countingDigits(std::size_t count) {
+    std::string digits;
+    for (std::size_t at = 1; at <= count; ++at)
+        digits += static_cast<char>('0' + at % 10);
+    return digits;
+}
+const std::string millionDigits = countingDigits(1000000);
+
 const SizeCase sizes[] = {
     {"1280", "800", xWindowLimit, ""},
     {"32767", "32767", xWindowLimit, ""},
@@ -61,9 +70,20 @@ const SizeCase sizes[] = {
     {"1280", "2147483648", glLimit,
      "Die Bildschirmgröße 1280 x 2147483648 aus config.ini ist zu groß.\n"
      "Höchstens möglich sind 16384 x 16384."},
-    {"123456789012345678901234567890px", "800", xWindowLimit,
-     "Die Bildschirmgröße 123456789012345678901234567890 x 800 aus config.ini ist zu groß.\n"
+    {"12345678901234567890px", "800", xWindowLimit,
+     "Die Bildschirmgröße 12345678901234567890 x 800 aus config.ini ist zu groß.\n"
      "Höchstens möglich sind 32767 x 32767."},
+    // Past 20 characters a number is named by its ends and its count of digits, so that
+    // the message stays readable (a million digits would make a box miles wide).
+    {"123456789012345678901px", "800", xWindowLimit,
+     "Die Bildschirmgröße 12345678...45678901 (21 Stellen) x 800 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 32767 x 32767."},
+    {"+00000000000000000000040000", "800", xWindowLimit,
+     "Die Bildschirmgröße +0000000...00040000 (26 Stellen) x 800 aus config.ini ist zu groß.\n"
+     "Höchstens möglich sind 32767 x 32767."},
+    {"1280", millionDigits.c_str(), xWindowLimit,
+     "Die Bildschirmgröße 1280 x 12345678...34567890 (1000000 Stellen) aus config.ini ist zu "
+     "groß.\nHöchstens möglich sind 32767 x 32767."},
     // No number, 0 or less: the window's own size stands in, as before.
     {"0", "800", xWindowLimit, ""},
     {"-5", "-1", glLimit, ""},

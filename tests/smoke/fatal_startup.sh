@@ -3,7 +3,8 @@
 # (Mesa's MESA_EXTENSION_OVERRIDE), the first missing one in the game's order of checks
 # is reported in the error box, titled "Fehler aufgetreten", which waits for the player;
 # so is a screen size in config.ini beyond what the display can hold, with nothing of
-# that size allocated (the game's peak resident memory stays small).
+# that size allocated (the game's peak resident memory stays small). The box always fits
+# the display.
 # Closed as a player closes it (a click on OK, or Return), the game ends with code 0.
 #
 # fatal_startup.sh game workdir case
@@ -59,6 +60,16 @@ case $case_name in
     config="Height=2147483648"
     text=$'Die Bildschirmgröße 1280 x 2147483648 aus config.ini ist zu groß.\nHöchstens möglich sind 32767 x 32767.'
     close=return ;;
+  # Read whole, never cut into another number; a long number is named by its ends and
+  # its length, and the box fits the display (the million digits on a 640 x 480 one).
+  screen_995_zeros_40000)  # 400 wide if cut after 998 characters
+    config="Width=$(printf '%0995d' 0)40000"
+    text=$'Die Bildschirmgröße 00000000...00040000 (1000 Stellen) x 800 aus config.ini ist zu groß.\nHöchstens möglich sind 32767 x 32767.'
+    close=click ;;
+  screen_million_digits)
+    config="Width=$(head -c 1000001 /dev/zero | tr '\0' 9)"
+    text=$'Die Bildschirmgröße 99999999...99999999 (1000001 Stellen) x 800 aus config.ini ist zu groß.\nHöchstens möglich sind 32767 x 32767.'
+    close=click ;;
   *) echo "unknown case $case_name"; exit 1 ;;
 esac
 title="Fehler aufgetreten"
@@ -96,9 +107,12 @@ for _ in $(seq 1 50); do
   xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable' && break
   sleep 0.1
 done
+eval "$(xdotool getwindowgeometry --shell "$box")"
+read -r display_w display_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+[ "$X" -ge 0 ] && [ "$((X + WIDTH))" -le "$display_w" ] ||
+  fail "a box of $WIDTH pixels at x $X on a display $display_w wide"
 case $close in
   click)  # the OK button sits centred, 20 pixels above the box's lower edge
-    eval "$(xdotool getwindowgeometry --shell "$box")"
     xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 20 - 13)) click 1 ;;
   return)
     xdotool windowfocus --sync "$box" key Return ;;

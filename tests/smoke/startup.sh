@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
 # Starts the real game from a scratch working directory under the current X server:
-# it must print its game mode, open its window, and end with exit code 0 on Escape
-# at the start screen.
+# it must print its game mode, open its window, reach the start screen and end with
+# exit code 0 on Escape there. With config.ini's Width and Height given, the game is
+# started with them: a side of 0 or less is no size, so the window keeps the display's
+# size, and nothing may overflow on such a side on the way (the sanitizer build ends the
+# game with a report where it does).
+#   startup.sh game workdir [Width Height]
 set -u
 game=$1
 workdir=$2
 rm -rf "$workdir" && mkdir -p "$workdir" && cd "$workdir" || exit 1
 : "${DISPLAY:?the test needs an X server}"
 
+mode="1280x800:32@60"
+if [ $# -ge 4 ]; then
+  printf '[Gaming_Window]\nWidth=%s\nHeight=%s\n' "$3" "$4" >config.ini
+  mode="$3x$4:32@60"
+fi
+
 out=$PWD
 source "$(dirname "$0")/../lib/game_process.sh"
 start_game "$game"
 wait_for_window
 
-grep -qx 'Gamemode: 1280x800:32@60' stdout.txt || fail "no 'Gamemode: 1280x800:32@60' line"
+grep -qxF "Gamemode: $mode" stdout.txt || fail "no 'Gamemode: ${mode:0:80}' line"
 # Under load the window can be found before the server has mapped it.
 mapped=""
 for _ in $(seq 1 50); do
@@ -21,6 +31,11 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 [ -n "$mapped" ] || fail "the window is not mapped"
+# The sound is the start-up's last step: the game is on its start screen then.
+wait_for_line "play sound..." 60
+display_size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+window_size=$(xwininfo -id "$window" | awk '/^  Width:/ {w = $2} /^  Height:/ {print w "x" $2}')
+[ "$window_size" = "$display_size" ] || fail "a window of $window_size on a $display_size display"
 import -window root screenshot.png 2>/dev/null || true
 
 sleep 0.5
