@@ -1,60 +1,95 @@
 #!/usr/bin/env bash
-# The real fbx_compare given OBJ inputs that are no plain file, or far larger than any
-# real export, each under a 1 GiB address-space limit. Each case must end at once with
-# its exit code and line: never wait for a writer, grow without bound or abort.
+# The real fbx_compare given inputs it must refuse or bound: OBJ inputs that are no plain
+# file or far larger than any real export, each under an address-space limit, and files
+# that are there but may not be read. Each case must end at once with its exit code and
+# line: never wait for a writer, grow without bound or abort.
 #   fbx_compare_inputs.sh <fbx_compare> <fixtures folder> <output folder> <asan|plain>
-# AddressSanitizer reserves far more address space than that, so an asan build runs
-# the cases without the limit.
+# AddressSanitizer reserves far more address space than any such limit, so an asan build
+# runs the cases without it.
 set -u
 compare=$1
 fixtures=$2
 out=$3
 build=$4
 fbx=$fixtures/fbx5_root_rotated_scaled.fbx
+obj=$fixtures/obj_rotated_root.obj
 rm -rf "$out" && mkdir -p "$out"
 out=$(cd "$out" && pwd)
 large=$out/large.obj
 sparse=$out/sparse.obj
-trap 'rm -f "$large" "$sparse"' EXIT
+denied=$(mktemp -d)
+trap 'rm -f "$large" "$sparse"; rm -rf "$denied"' EXIT
 
-limit="ulimit -v 1048576 &&"
-[ "$build" = asan ] && limit=""
 passed=0
 failed=0
-# check <case> <expected exit code> <expected line pattern> <OBJ path>
-check() {
-  local name=$1 code=$2 pattern=$3 obj=$4
-  local output status
-  output=$(timeout 60 bash -c "$limit exec \"\$0\" \"\$@\"" "$compare" "$fbx" "$obj" 2>&1)
-  status=$?
+# judge <case> <expected exit code> <expected pattern> <exit code> <output>
+judge() {
   # shellcheck disable=SC2053 # the pattern is meant as a pattern
-  if [ "$status" -eq "$code" ] && [[ $output == $pattern ]]; then
+  if [ "$4" -eq "$2" ] && [[ $5 == $3 ]]; then
     passed=$((passed + 1))
   else
-    echo "FAIL: $name: exit $status, expected $code and \"$pattern\"; printed: $output"
+    echo "FAIL: $1: exit $4, expected $2 and \"$3\"; printed: ${5:0:2000}"
     failed=$((failed + 1))
   fi
 }
-unreadable="read, but the OBJ cannot be read:"
+# check <case> <expected exit code> <expected line pattern> <limit in KiB> <command...>
+check() {
+  local name=$1 code=$2 pattern=$3 kib=$4
+  shift 4
+  local limit="ulimit -v $kib &&"
+  [ "$build" = asan ] && limit=""
+  local output status
+  output=$(timeout 60 bash -c "$limit exec \"\$0\" \"\$@\"" "$@" 2>&1)
+  status=$?
+  judge "$name" "$code" "$pattern" "$status" "$output"
+}
+refused="read, but the OBJ is refused:"
+gib=1048576
 
 mkdir "$out/folder"
-check folder 1 "$unreadable no regular file $out/folder" "$out/folder"
+check folder 1 "$refused no regular file $out/folder" $gib "$compare" "$fbx" "$out/folder"
 
 mkfifo "$out/fifo"  # no writer: opening it for reading in the usual way waits for ever
-check fifo 1 "$unreadable no regular file $out/fifo" "$out/fifo"
+check fifo 1 "$refused no regular file $out/fifo" $gib "$compare" "$fbx" "$out/fifo"
 
-check dev_zero 1 "$unreadable no regular file /dev/zero" /dev/zero
+check dev_zero 1 "$refused no regular file /dev/zero" $gib "$compare" "$fbx" /dev/zero
 
 truncate -s 257M "$sparse"  # sparse: no disk cost
-check over_256_mib 1 "$unreadable larger than 256 MiB or than memory holds: $sparse" "$sparse"
+check over_256_mib 1 "$refused larger than 256 MiB or than memory holds: $sparse" $gib \
+  "$compare" "$fbx" "$sparse"
 
 # About 200 MB: the fixture's triangle, then its face again and again, 75 million
 # corners that name three points (kept one by one, they would take over 600 MB).
 {
-  cat "$fixtures/obj_rotated_root.obj"
+  cat "$obj"
   yes 'f 1 2 3' | head -n 25000000
 } >"$large"
-check large_obj 0 "meshes 1, vertices 3, max deviation / size *, ok" "$large"
+check large_obj 0 "meshes 1, vertices 3, max deviation / size *, ok" $gib \
+  "$compare" "$fbx" "$large"
+
+# Files that are there but may not be read. Root reads any file, so root runs these
+# cases as nobody, on copies in a folder everyone can reach.
+other=()
+[ "$(id -u)" -eq 0 ] && other=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+cp "$fbx" "$denied/scene.fbx"
+cp "$obj" "$denied/scene.obj"
+chmod 755 "$denied"
+chmod 644 "$denied/scene.fbx" "$denied/scene.obj"
+# check_denied <case> <file to make unreadable> <expected line>
+check_denied() {
+  local name=$1 file=$2 line=$3
+  if "${other[@]}" test -x "$compare" -a -r "$file" 2>/dev/null && chmod 000 "$file" &&
+    ! "${other[@]}" test -r "$file"; then
+    check "$name" 1 "$line" $gib "${other[@]}" "$compare" "$denied/scene.fbx" "$denied/scene.obj"
+  else
+    echo "SKIP: $name: no user here who may run fbx_compare but not read $file"
+  fi
+  chmod 644 "$file"
+}
+check_denied denied_fbx "$denied/scene.fbx" \
+  "refused: cannot be read (Permission denied): $denied/scene.fbx"
+check_denied denied_obj "$denied/scene.obj" \
+  "$refused cannot be read (Permission denied): $denied/scene.obj"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -4,7 +4,7 @@
 // hierarchy and in world space, with the OBJ's group of its name (SceneMeshes.h,
 // ObjGroups.h, MeshComparison.h). Prints one line: meshes, vertices, the largest
 // distance divided by the OBJ's size, and "ok" when that is within 1e-4 (exit 0) or
-// why not (exit 1). A file the kit refuses prints its reason.
+// why not (exit 1). A file that cannot be used prints its reason (RegularFile.h).
 // The OBJ is read as the game reads its own files: only a regular file of at most
 // 256 MiB (a folder, a FIFO or a device is refused at once, a larger file before
 // anything is allocated for it). Files too large for memory are refused with a line
@@ -44,8 +44,8 @@ int compare(const char* fbxPath, const char* objPath) {
     }
     const FileContents obj = readRegularFile(objPath, kMaxObjBytes);
     if (obj.status != FileStatus::ok) {
-        printLine("read, but the OBJ cannot be read: " +
-                  printableText(unreadableReason(obj.status, objPath, kMaxObjBytes)));
+        printLine("read, but the OBJ is refused: " +
+                  printableText(unreadableReason(obj, objPath, kMaxObjBytes)));
         return 1;
     }
     std::vector<ObjGroup> groups;
