@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real fbx_compare given inputs it must refuse or bound: OBJ inputs that are no plain
-# file or far larger than any real export, each under an address-space limit, and files
-# that are there but may not be read. Each case must end at once with its exit code and
-# line: never wait for a writer, grow without bound or abort.
+# file or far larger than any real export, each under an address-space limit; files that
+# are there but may not be read; and a verdict that cannot be written. Each case must end
+# at once with its exit code and line: never wait for a writer, grow without bound or
+# abort.
 #   fbx_compare_inputs.sh <fbx_compare> <fixtures folder> <output folder> <asan|plain>
 # AddressSanitizer reserves far more address space than any such limit, so an asan build
 # runs the cases without it.
@@ -90,6 +91,13 @@ check_denied denied_fbx "$denied/scene.fbx" \
   "refused: cannot be read (Permission denied): $denied/scene.fbx"
 check_denied denied_obj "$denied/scene.obj" \
   "$refused cannot be read (Permission denied): $denied/scene.obj"
+
+# A verdict that cannot be written is a failure, told on standard error.
+unwritten="fbx_compare: the verdict could not be written:"
+output=$("$compare" "$fbx" "$obj" 2>&1 >/dev/full)
+judge full_disk 1 "$unwritten No space left on device" $? "$output"
+output=$("$compare" "$fbx" "$obj" 2>&1 >&-)
+judge closed_output 1 "$unwritten Bad file descriptor" $? "$output"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
