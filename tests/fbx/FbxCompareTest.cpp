@@ -102,17 +102,39 @@ TEST(ObjGroups, EscapesOfACharacterCodeAreDecodedAndOthersKept) {
 }
 
 // Every escape an unprintable byte is written as reads back as that byte, and the
-// written text holds no such byte.
+// written text holds no control: C0, DEL, or C1 as a byte alone or as UTF-8 (C2 80 to
+// C2 9F), which a terminal takes as a command.
 TEST(ObjGroups, UnprintableBytesArePrintedAsEscapesThatDecodeBack) {
     for (int code = 0; code < 256; ++code) {
-        const std::string text = std::string("a") + static_cast<char>(code) + "b";
-        const std::string printed = printableText(text);
-        EXPECT_EQ(decodeFbxAsciiEscapes(printed), text) << code;
-        for (const char c : printed) {
-            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << code;
+        for (const std::string lead : {"", "\xc2"}) {
+            const std::string text = "a" + lead + static_cast<char>(code) + "b";
+            const std::string printed = printableText(text);
+            EXPECT_EQ(decodeFbxAsciiEscapes(printed), text) << lead.size() << " " << code;
+            for (const char c : printed) {
+                const auto byte = static_cast<unsigned char>(c);
+                EXPECT_TRUE(byte >= 0x20 && (byte < 0x7f || byte > 0x9f))
+                    << lead.size() << " " << code;
+            }
         }
     }
-    EXPECT_EQ(printableText(std::string("Box\0Lid", 7)), "BoxFBXASC000Lid");
+}
+
+TEST(ObjGroups, ControlsAreEscapedAndOtherCharactersKept) {
+    const std::string unicode = "W\xc3\xbcrfel \xe2\x82\xac \xf0\x9f\x8e\xb2 \xc2\xa0";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("Box\0Lid", 7), "BoxFBXASC000Lid"},
+        {"A\xc2\x9bZ", "AFBXASC194FBXASC155Z"},  // C1 in UTF-8: both bytes
+        {"C\xc2\x9dX", "CFBXASC194FBXASC157X"},
+        {"E\x9bY", "EFBXASC155Y"},  // C1 as a byte alone
+        {unicode, unicode},
+        {"W\xfcrfel", "W\xfcrfel"},                               // Latin-1: no control
+        {"\xe2\x82", std::string("\xe2") + "FBXASC130"},          // a sequence cut short
+        {"\xc0\x9b", std::string("\xc0") + "FBXASC155"},          // an overlong form is none
+        {"\xed\xa0\x80", std::string("\xed\xa0") + "FBXASC128"},  // nor is a surrogate
+    };
+    for (const auto& [text, printed] : cases) {
+        EXPECT_EQ(printableText(text), printed) << printed;
+    }
 }
 
 TEST(ObjGroups, FacesOutsideThePointsAreRefusedWithTheirLine) {
@@ -262,14 +284,17 @@ TEST(MeshComparison, DeviationsBeyondWhatADoubleHoldsFailWithAReasonAndNoNumber)
     EXPECT_EQ(describeComparison(far), "meshes 1, vertices 2, max deviation / size 1e-06, ok");
 }
 
-// A name decoded from "FBXASC000" held a NUL, and the printed line ended there.
+// A name decoded from "FBXASC000" held a NUL, and the printed line ended there; one
+// holding a C1 control, in UTF-8 or as a byte alone, reached the terminal raw.
 TEST(MeshComparison, NamesWithUnprintableBytesArePrintedWhole) {
     const MeshComparison comparison =
-        compareMeshes({mesh("Tab\tName", {}, kTri)},
-                      readText("v 1 2 3\nv 0 0 0\nv 1 0 0\ng BoxFBXASC000Lid\nf 1 2 3\n"));
+        compareMeshes({mesh("Tab\tName", {}, kTri), mesh("Csi\xc2\x9bName", {}, kTri)},
+                      readText("v 1 2 3\nv 0 0 0\nv 1 0 0\ng BoxFBXASC000Lid\nf 1 2 3\n"
+                               "g A\x9bZ CFBXASC194FBXASC157D\nf 1 2 3\n"));
     EXPECT_EQ(describeComparison(comparison),
-              "meshes 1, vertices 3, FAIL: no OBJ group for mesh TabFBXASC009Name; no mesh for OBJ "
-              "group BoxFBXASC000Lid; no point was compared");
+              "meshes 2, vertices 6, FAIL: no OBJ group for mesh TabFBXASC009Name; no OBJ group "
+              "for mesh CsiFBXASC194FBXASC155Name; no mesh for OBJ group BoxFBXASC000Lid; no mesh "
+              "for OBJ group AFBXASC155Z CFBXASC194FBXASC157D; no point was compared");
 }
 
 // The kit's reading of an FBX 5.0 file with a rotated and scaled root, checked the way
