@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The real fbx_compare given inputs it must refuse or bound: OBJ inputs that are no plain
-# file or far larger than any real export, each under an address-space limit; files that
-# are there but may not be read; and a verdict that cannot be written. Each case must end
-# at once with its exit code and line: never wait for a writer, grow without bound or
-# abort.
+# file, far larger than any real export or of a million groups, each under an
+# address-space limit; files that are there but may not be read; and a verdict that
+# cannot be written. Each case must end at once with its exit code and line: never wait
+# for a writer, grow without bound or abort.
 #   fbx_compare_inputs.sh <fbx_compare> <fixtures folder> <output folder> <asan|plain>
 # AddressSanitizer reserves far more address space than any such limit, so an asan build
-# runs the cases without it.
+# runs the cases without it, and skips the one that needs memory to run out.
 set -u
 compare=$1
 fixtures=$2
@@ -18,8 +18,9 @@ rm -rf "$out" && mkdir -p "$out"
 out=$(cd "$out" && pwd)
 large=$out/large.obj
 sparse=$out/sparse.obj
+groups=$out/groups.obj
 denied=$(mktemp -d)
-trap 'rm -f "$large" "$sparse"; rm -rf "$denied"' EXIT
+trap 'rm -f "$large" "$sparse" "$groups"; rm -rf "$denied"' EXIT
 
 passed=0
 failed=0
@@ -67,6 +68,27 @@ check over_256_mib 1 "$refused larger than 256 MiB or than memory holds: $sparse
 } >"$large"
 check large_obj 0 "meshes 1, vertices 3, max deviation / size *, ok" $gib \
   "$compare" "$fbx" "$large"
+
+# 16 MiB: the fixture, then 1.28 million groups of one face each. Kept a block per group,
+# they took over 800 MB and a verdict line of 40 MB; they must fit in 256 MiB of address
+# space, and the verdict name a few.
+{
+  cat "$obj"
+  awk 'BEGIN { for (g = 1; g <= 1280000; g++) printf "g %d\nf 1\n", g }'
+} >"$groups"
+named=""
+for g in 1 2 3 4 5; do named+="no mesh for OBJ group $g; "; done
+check many_groups 1 \
+  "meshes 1, vertices 3, max deviation / size *, FAIL: ${named}no mesh for 1279995 more OBJ groups" \
+  262144 "$compare" "$fbx" "$groups"
+
+# In 64 MiB the OBJ is read, and its groups run out of memory: a line, never an abort.
+if [ "$build" = asan ]; then
+  echo "SKIP: out_of_memory: an asan build runs without an address-space limit"
+else
+  check out_of_memory 1 "not compared: the files are too large for memory" 65536 \
+    "$compare" "$fbx" "$groups"
+fi
 
 # Files that are there but may not be read. Root reads any file, so root runs these
 # cases as nobody, on copies in a folder everyone can reach.

@@ -2,7 +2,7 @@
 //
 // Reads the FBX file through the kit and compares every mesh, at every depth of the
 // hierarchy and in world space, with the OBJ's group of its name (SceneMeshes.h,
-// ObjGroups.h, MeshComparison.h). Prints one line: meshes, vertices, the largest
+// ObjReader.h, MeshComparison.h). Prints one line: meshes, vertices, the largest
 // distance divided by the OBJ's size, and "ok" when that is within 1e-4 (exit 0) or
 // why not (exit 1). A file that cannot be used prints its reason (RegularFile.h).
 // The OBJ is read as the game reads its own files: only a regular file of at most
@@ -24,7 +24,7 @@
 #include "platform/files/RegularFile.h"
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
 #include "tools/fbx_compare/MeshComparison.h"
-#include "tools/fbx_compare/ObjGroups.h"
+#include "tools/fbx_compare/ObjReader.h"
 #include "tools/fbx_compare/SceneMeshes.h"
 
 namespace {
@@ -52,7 +52,7 @@ int compare(const char* fbxPath, const char* objPath) {
                   printableText(unreadableReason(obj, objPath, kMaxObjBytes)));
         return 1;
     }
-    std::vector<ObjGroup> groups;
+    ObjGroups groups;
     std::string error;
     if (!readObjGroups(obj.bytes, groups, error)) {
         printLine("read, but the OBJ is not understood: " + error);
