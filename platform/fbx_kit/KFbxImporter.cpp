@@ -25,7 +25,7 @@ KFbxImporter* KFbxImporter::Create(KFbxSdkManager* manager, const char* name) {
 bool KFbxImporter::Initialize(const char* fileName) {
     FileContents file = readRegularFile(fileName, kMaxFileBytes);
     initialized = file.status == FileStatus::ok;
-    lastError = initialized ? "" : unreadableReason(file.status, fileName, kMaxFileBytes);
+    lastError = initialized ? "" : unreadableReason(file, fileName, kMaxFileBytes);
     fileBytes = std::move(file.bytes);
     return initialized;
 }

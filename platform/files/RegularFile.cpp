@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -42,7 +43,11 @@ FileContents readRegularFile(const char* path, std::uint64_t maxBytes) {
         return contents;
     const Descriptor file{open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     struct stat info {};
-    if (file.fd < 0 || fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+    if (file.fd < 0 || fstat(file.fd, &info) != 0) {
+        contents.systemError = errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+        return contents;
+    }
+    if (!S_ISREG(info.st_mode))
         return contents;
     if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > maxBytes) {
         contents.status = FileStatus::tooLarge;
@@ -55,21 +60,20 @@ FileContents readRegularFile(const char* path, std::uint64_t maxBytes) {
         return contents;
     }
     contents.status = readAll(file.fd, contents.bytes) ? FileStatus::ok : FileStatus::unreadable;
-    if (contents.status != FileStatus::ok)
+    if (contents.status != FileStatus::ok) {
+        contents.systemError = errno;
         contents.bytes.clear();
+    }
     return contents;
 }
 
-std::string unreadableReason(FileStatus status, const char* path, std::uint64_t maxBytes) {
-    switch (status) {
-        case FileStatus::missing:
-            return std::string("no regular file ") + path;
-        case FileStatus::tooLarge:
-            return "larger than " + std::to_string(maxBytes >> 20) +
-                   " MiB or than memory holds: " + path;
-        default:
-            return std::string("cannot read ") + path;
-    }
+std::string unreadableReason(const FileContents& file, const char* path, std::uint64_t maxBytes) {
+    if (file.status == FileStatus::tooLarge)
+        return "larger than " + std::to_string(maxBytes >> 20) +
+               " MiB or than memory holds: " + path;
+    if (file.status == FileStatus::missing && file.systemError == 0)
+        return std::string("no regular file ") + path;
+    return "cannot be read (" + std::generic_category().message(file.systemError) + "): " + path;
 }
 
 bool isRegularFile(const char* path) {

@@ -2,6 +2,7 @@
 // meshes with groups, and its verdict, each shown by a small OBJ fixture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "tests/fbx/FbxTestSupport.h"
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
 #include "tools/fbx_compare/MeshComparison.h"
-#include "tools/fbx_compare/ObjGroups.h"
+#include "tools/fbx_compare/ObjReader.h"
 #include "tools/fbx_compare/SceneMeshes.h"
 
 namespace {
@@ -19,14 +20,14 @@ using Points = std::vector<ObjPoint>;
 const Points kTri{{1, 2, 3}, {0, 0, 0}, {1, 0, 0}};
 const Points kSecondTri{{5, 0, 0}, {6, 0, 0}, {6, 1, 0}};
 
-std::vector<ObjGroup> readText(const std::string& text) {
-    std::vector<ObjGroup> groups;
+ObjGroups readText(const std::string& text) {
+    ObjGroups groups;
     std::string error;
     EXPECT_TRUE(readObjGroups(text, groups, error)) << text << ": " << error;
     return groups;
 }
 
-std::vector<ObjGroup> readFixture(const std::string& name) {
+ObjGroups readFixture(const std::string& name) {
     const std::string text = readBytes(fixturePath(name));
     EXPECT_FALSE(text.empty()) << name;
     return readText(text);
@@ -34,7 +35,7 @@ std::vector<ObjGroup> readFixture(const std::string& name) {
 
 // The reason readObjGroups gives for the text, or "read" when it takes it.
 std::string readingError(const std::string& text) {
-    std::vector<ObjGroup> groups;
+    ObjGroups groups;
     std::string error;
     return readObjGroups(text, groups, error) ? "read" : error;
 }
@@ -53,22 +54,30 @@ struct ObjLayout {
     std::vector<Points> points;
 };
 
+// Each group's names and points are those expected, in that order.
+void expectGroups(const ObjGroups& groups, const std::vector<std::vector<std::string>>& names,
+                  const std::vector<Points>& points) {
+    ASSERT_EQ(groups.size(), names.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const ObjNames groupNames = groups.names(g);
+        EXPECT_EQ(std::vector<std::string>(groupNames.begin(), groupNames.end()), names[g])
+            << "group " << g;
+        const Points groupPoints = groups.points(g);
+        const Points& expected = points[g];
+        ASSERT_EQ(groupPoints.size(), expected.size()) << describe(groupPoints);
+        for (std::size_t p = 0; p < expected.size(); ++p) {
+            EXPECT_EQ(groupPoints[p].x, expected[p].x) << "group " << g << " point " << p;
+            EXPECT_EQ(groupPoints[p].y, expected[p].y) << "group " << g << " point " << p;
+            EXPECT_EQ(groupPoints[p].z, expected[p].z) << "group " << g << " point " << p;
+        }
+    }
+}
+
 class ObjLayouts : public testing::TestWithParam<ObjLayout> {};
 
 TEST_P(ObjLayouts, GiveEachGroupItsNamesAndThePointsOfItsFaces) {
     const ObjLayout& layout = GetParam();
-    const std::vector<ObjGroup> groups = readFixture(layout.fixture);
-    ASSERT_EQ(groups.size(), layout.names.size());
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        EXPECT_EQ(groups[g].names, layout.names[g]) << "group " << g;
-        const Points& expected = layout.points[g];
-        ASSERT_EQ(groups[g].points.size(), expected.size()) << describe(groups[g].points);
-        for (std::size_t p = 0; p < expected.size(); ++p) {
-            EXPECT_EQ(groups[g].points[p].x, expected[p].x) << "group " << g << " point " << p;
-            EXPECT_EQ(groups[g].points[p].y, expected[p].y) << "group " << g << " point " << p;
-            EXPECT_EQ(groups[g].points[p].z, expected[p].z) << "group " << g << " point " << p;
-        }
-    }
+    expectGroups(readFixture(layout.fixture), layout.names, layout.points);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,17 +111,53 @@ TEST(ObjGroups, EscapesOfACharacterCodeAreDecodedAndOthersKept) {
 }
 
 // Every escape an unprintable byte is written as reads back as that byte, and the
-// written text holds no such byte.
+// written text holds no control: C0, DEL, or C1 as a byte alone or as UTF-8 (C2 80 to
+// C2 9F), which a terminal takes as a command.
 TEST(ObjGroups, UnprintableBytesArePrintedAsEscapesThatDecodeBack) {
     for (int code = 0; code < 256; ++code) {
-        const std::string text = std::string("a") + static_cast<char>(code) + "b";
-        const std::string printed = printableText(text);
-        EXPECT_EQ(decodeFbxAsciiEscapes(printed), text) << code;
-        for (const char c : printed) {
-            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << code;
+        for (const std::string lead : {"", "\xc2"}) {
+            const std::string text = "a" + lead + static_cast<char>(code) + "b";
+            const std::string printed = printableText(text);
+            EXPECT_EQ(decodeFbxAsciiEscapes(printed), text) << lead.size() << " " << code;
+            for (const char c : printed) {
+                const auto byte = static_cast<unsigned char>(c);
+                EXPECT_TRUE(byte >= 0x20 && (byte < 0x7f || byte > 0x9f))
+                    << lead.size() << " " << code;
+            }
         }
     }
-    EXPECT_EQ(printableText(std::string("Box\0Lid", 7)), "BoxFBXASC000Lid");
+}
+
+TEST(ObjGroups, ControlsAreEscapedAndOtherCharactersKept) {
+    const std::string unicode = "W\xc3\xbcrfel \xe2\x82\xac \xf0\x9f\x8e\xb2 \xc2\xa0";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("Box\0Lid", 7), "BoxFBXASC000Lid"},
+        {"A\xc2\x9bZ", "AFBXASC194FBXASC155Z"},  // C1 in UTF-8: both bytes
+        {"C\xc2\x9dX", "CFBXASC194FBXASC157X"},
+        {"E\x9bY", "EFBXASC155Y"},  // C1 as a byte alone
+        {unicode, unicode},
+        {"W\xfcrfel", "W\xfcrfel"},                               // Latin-1: no control
+        {"\xe2\x82", std::string("\xe2") + "FBXASC130"},          // a sequence cut short
+        {"\xc0\x9b", std::string("\xc0") + "FBXASC155"},          // an overlong form is none
+        {"\xed\xa0\x80", std::string("\xed\xa0") + "FBXASC128"},  // nor is a surrogate
+    };
+    for (const auto& [text, printed] : cases) {
+        EXPECT_EQ(printableText(text), printed) << printed;
+    }
+}
+
+// Faces under a group line seen before join that group, each point once in the order of
+// first use; groups stand in the order of their first face, one without faces is none.
+TEST(ObjGroups, FacesOfAGroupSeenBeforeJoinIt) {
+    const std::string points = "v 1 0 0\nv 2 0 0\nv 3 0 0\nv 4 0 0\n";
+    const ObjPoint p1{1, 0, 0}, p2{2, 0, 0}, p3{3, 0, 0}, p4{4, 0, 0};
+    expectGroups(readText(points + "g A\nf 1 2\ng B\nf 3\ng A\nf 2 4 1\ng C\n"), {{"A"}, {"B"}},
+                 {{p1, p2, p4}, {p3}});
+    expectGroups(readText(points + "g A\ng B\nf 3 3\ng A\nf 2 1 2\ng B\nf 1 3\n"), {{"B"}, {"A"}},
+                 {{p3, p1}, {p2, p1}});
+    expectGroups(readText(points + "g A B\nf 1\ng A\nf 2\ng B A\nf 4\ng A B\nf 3 1\n"),
+                 {{"A", "B"}, {"A"}, {"B", "A"}}, {{p1, p3}, {p2}, {p4}});
+    expectGroups(readText(points + "f 4\ng default\nf 3\ng\nf 4 2\n"), {{}}, {{p4, p3, p2}});
 }
 
 TEST(ObjGroups, FacesOutsideThePointsAreRefusedWithTheirLine) {
@@ -167,7 +212,7 @@ SceneMesh mesh(const std::string& name, std::vector<std::string> ancestors, Poin
 }
 
 TEST(MeshComparison, MeshesOfOneNameAreToldApartByTheirAncestors) {
-    const std::vector<ObjGroup> groups = readFixture("obj_ancestor_names.obj");
+    const ObjGroups groups = readFixture("obj_ancestor_names.obj");
     const Points left{{-1, 0, 0}, {-2, 0, 0}, {-1, 1, 0}};
     const Points right{{1, 0, 0}, {2, 0, 0}, {1, 1, 0}};
     const MeshComparison matched = compareMeshes(
@@ -199,7 +244,7 @@ TEST(MeshComparison, AnObjWithoutGroupsIsComparedWithAllMeshesTogether) {
 }
 
 TEST(MeshComparison, UnmatchedMeshesAndGroupsAreNamed) {
-    const std::vector<ObjGroup> groups = readFixture("obj_group_before_points.obj");
+    const ObjGroups groups = readFixture("obj_group_before_points.obj");
     const MeshComparison comparison =
         compareMeshes({mesh("Tri", {}, kTri), mesh("Cone", {}, kTri)}, groups);
     EXPECT_NE(comparison.failure.find("no OBJ group for mesh Cone"), std::string::npos)
@@ -210,8 +255,8 @@ TEST(MeshComparison, UnmatchedMeshesAndGroupsAreNamed) {
 }
 
 TEST(MeshComparison, ComparingNoPointFailsWithAReasonAndNoNumber) {
-    const std::vector<ObjGroup> noGroups = readText("g default\nv 1 2 3\ng Cube\n");
-    EXPECT_TRUE(noGroups.empty());
+    const ObjGroups noGroups = readText("g default\nv 1 2 3\ng Cube\n");
+    EXPECT_EQ(noGroups.size(), 0u);
     const std::vector<MeshComparison> comparisons{
         compareMeshes({}, noGroups),
         compareMeshes({mesh("Cube", {}, kTri)}, noGroups),
@@ -262,20 +307,98 @@ TEST(MeshComparison, DeviationsBeyondWhatADoubleHoldsFailWithAReasonAndNoNumber)
     EXPECT_EQ(describeComparison(far), "meshes 1, vertices 2, max deviation / size 1e-06, ok");
 }
 
-// A name decoded from "FBXASC000" held a NUL, and the printed line ended there.
+// A name decoded from "FBXASC000" held a NUL, and the printed line ended there; one
+// holding a C1 control, in UTF-8 or as a byte alone, reached the terminal raw.
 TEST(MeshComparison, NamesWithUnprintableBytesArePrintedWhole) {
     const MeshComparison comparison =
-        compareMeshes({mesh("Tab\tName", {}, kTri)},
-                      readText("v 1 2 3\nv 0 0 0\nv 1 0 0\ng BoxFBXASC000Lid\nf 1 2 3\n"));
+        compareMeshes({mesh("Tab\tName", {}, kTri), mesh("Csi\xc2\x9bName", {}, kTri)},
+                      readText("v 1 2 3\nv 0 0 0\nv 1 0 0\ng BoxFBXASC000Lid\nf 1 2 3\n"
+                               "g A\x9bZ CFBXASC194FBXASC157D\nf 1 2 3\n"));
     EXPECT_EQ(describeComparison(comparison),
-              "meshes 1, vertices 3, FAIL: no OBJ group for mesh TabFBXASC009Name; no mesh for OBJ "
-              "group BoxFBXASC000Lid; no point was compared");
+              "meshes 2, vertices 6, FAIL: no OBJ group for mesh TabFBXASC009Name; no OBJ group "
+              "for mesh CsiFBXASC194FBXASC155Name; no mesh for OBJ group BoxFBXASC000Lid; no mesh "
+              "for OBJ group AFBXASC155Z CFBXASC194FBXASC157D; no point was compared");
+}
+
+// The verdict named every unmatched mesh and group: an OBJ of a million one-face groups
+// gave a line of 40 MB. It names the first five of each kind and counts the rest.
+TEST(MeshComparison, TheVerdictNamesAFewOfEachKindAndCountsTheRest) {
+    const auto namesFailure = [](int meshCount, int groupCount) {
+        std::vector<SceneMesh> meshes;
+        for (int m = 1; m <= meshCount; ++m) {
+            meshes.push_back(mesh("M" + std::to_string(m), {}, kTri));
+        }
+        std::string obj = "v 0 0 0\n";
+        for (int g = 1; g <= groupCount; ++g) {
+            obj += "g G" + std::to_string(g) + "\nf 1\n";
+        }
+        return compareMeshes(meshes, readText(obj)).failure;
+    };
+    EXPECT_EQ(
+        namesFailure(5, 5),
+        "no OBJ group for mesh M1; no OBJ group for mesh M2; no OBJ group for mesh M3; no OBJ "
+        "group for mesh M4; no OBJ group for mesh M5; no mesh for OBJ group G1; no mesh for "
+        "OBJ group G2; no mesh for OBJ group G3; no mesh for OBJ group G4; no mesh for OBJ "
+        "group G5; no point was compared");
+    EXPECT_EQ(
+        namesFailure(7, 1000),
+        "no OBJ group for mesh M1; no OBJ group for mesh M2; no OBJ group for mesh M3; no OBJ "
+        "group for mesh M4; no OBJ group for mesh M5; no OBJ group for 2 more meshes; no "
+        "mesh for OBJ group G1; no mesh for OBJ group G2; no mesh for OBJ group G3; no mesh "
+        "for OBJ group G4; no mesh for OBJ group G5; no mesh for 995 more OBJ groups; no "
+        "point was compared");
+}
+
+// Points of "nan" or "1.#INF" gave "the deviation is more than can be measured": the
+// verdict names the mesh they belong to, and the other meshes are still measured.
+TEST(MeshComparison, MeshesWhosePointsAreNoFiniteNumbersAreNamed) {
+    const ObjGroups twoGroups = readFixture("obj_object_lines.obj");
+    const ObjGroups oneUnnamed = readFixture("obj_without_groups.obj");
+    const Points notFinite[] = {{{NAN, 2, 3}, {0, 0, 0}, {1, 0, 0}},
+                                {{1, 2, 3}, {0, INFINITY, 0}, {1, 0, 0}},
+                                {{1, 2, 3}, {0, 0, 0}, {1, 0, -INFINITY}}};
+    for (const Points& points : notFinite) {
+        SCOPED_TRACE(describe(points));
+        const MeshComparison one = compareMeshes({mesh("Tri", {}, points)}, twoGroups);
+        EXPECT_EQ(one.failure,
+                  "no mesh for OBJ group Second Tri; points that are no finite numbers in mesh "
+                  "Tri; no point was compared");
+        const MeshComparison withOther =
+            compareMeshes({mesh("Tri", {}, points), mesh("Second Tri", {}, kSecondTri)}, twoGroups);
+        EXPECT_EQ(describeComparison(withOther),
+                  "meshes 2, vertices 6, max deviation / size 0, FAIL: points that are no finite "
+                  "numbers in mesh Tri");
+        const MeshComparison together = compareMeshes(
+            {mesh("Second Tri", {}, kSecondTri), mesh("Tri", {}, points)}, oneUnnamed);
+        EXPECT_EQ(together.failure,
+                  "points that are no finite numbers in mesh Tri; no point was compared");
+    }
+}
+
+// As the kit reads them from an FBX file.
+TEST(MeshComparison, PointsOfNanOrInfinityInAnFbxFileAreNamed) {
+    const std::string fbx = readBytes(fixturePath("fbx5_root_rotated_scaled.fbx"));
+    const std::string written = "Vertices: 1,2,3,";
+    ASSERT_NE(fbx.find(written), std::string::npos);
+    for (const char* coordinate : {"nan", "1.#INF", "-1.#INF"}) {
+        std::string text = fbx;
+        text.replace(text.find(written), written.size(),
+                     std::string("Vertices: ") + coordinate + ",2,3,");
+        KFbxScene scene("");
+        FbxDocument document;
+        std::string error;
+        ASSERT_TRUE(readFbxDocument(text, document, error)) << coordinate << ": " << error;
+        ASSERT_TRUE(buildFbxScene(document, scene, error)) << coordinate << ": " << error;
+        EXPECT_EQ(compareMeshes(sceneMeshes(scene), readFixture("obj_rotated_root.obj")).failure,
+                  "points that are no finite numbers in mesh Tri; no point was compared")
+            << coordinate;
+    }
 }
 
 // The kit's reading of an FBX 5.0 file with a rotated and scaled root, checked the way
 // fbx_compare checks other programs' files.
 TEST(MeshComparison, Fbx50FilesMatchTheirWorldSpaceObj) {
-    const std::vector<ObjGroup> groups = readFixture("obj_rotated_root.obj");
+    const ObjGroups groups = readFixture("obj_rotated_root.obj");
     for (const char* fixture :
          {"fbx5_root_rotated_scaled.fbx", "fbx5_root_rotated_scaled_binary.fbx"}) {
         KFbxScene scene("");

@@ -1,5 +1,6 @@
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -17,6 +18,38 @@ int escapedCode(std::string_view text) {
     }
     const int code = (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
     return code <= 255 ? code : -1;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of text, or 0.
+std::size_t utf8Length(std::string_view text) {
+    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                               : lead >= 0xe0 && lead <= 0xef ? 3
+                               : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                              : 0;
+    // The second byte's range rules out overlong forms, surrogates and codes past U+10FFFF.
+    const unsigned char low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+    if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t at = 2; at < length; ++at) {
+        if (byte(at) < 0x80 || byte(at) > 0xbf) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Whether a character (a UTF-8 sequence, or one byte outside any) is a control: C0, DEL
+// or C1, which a terminal takes as a command both as a byte and in UTF-8 (C2 80 to C2 9F).
+bool isControl(std::string_view character) {
+    const auto first = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1) {
+        return first < 0x20 || (first >= 0x7f && first <= 0x9f);
+    }
+    return first == 0xc2 && static_cast<unsigned char>(character[1]) <= 0x9f;
 }
 
 }  // namespace
@@ -37,15 +70,19 @@ std::string decodeFbxAsciiEscapes(std::string_view name) {
 
 std::string printableText(std::string_view text) {
     std::string printable;
-    for (const char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7f) {
-            char escape[16];
-            std::snprintf(escape, sizeof escape, "FBXASC%03u", code);
-            printable += escape;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view character =
+            text.substr(at, std::max<std::size_t>(utf8Length(text.substr(at)), 1));
+        if (isControl(character)) {
+            for (const char c : character) {
+                char escape[16];
+                std::snprintf(escape, sizeof escape, "FBXASC%03u", static_cast<unsigned char>(c));
+                printable += escape;
+            }
         } else {
-            printable += c;
+            printable += character;
         }
+        at += character.size();
     }
     return printable;
 }

@@ -10,6 +10,8 @@
 // character.
 std::string decodeFbxAsciiEscapes(std::string_view name);
 
-// The text with every byte that cannot be printed (0x00 to 0x1f, 0x7f) written as its
-// escape, so that a name holding one is printed whole and cannot cut or break the line.
+// The text with every control character written as the escapes of its bytes: C0 (0x00 to
+// 0x1f), DEL, and C1 both as a byte 0x80 to 0x9f outside UTF-8 and as UTF-8 (C2 80 to
+// C2 9F), so that a name holding one is printed whole and can neither cut the line nor
+// command the terminal. Other characters of UTF-8, and other bytes, are kept.
 std::string printableText(std::string_view text);

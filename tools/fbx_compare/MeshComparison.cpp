@@ -4,31 +4,37 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/fbx_compare/FailureList.h"
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
+#include "tools/fbx_compare/PointTree.h"
 
 namespace {
 
 constexpr double kTolerance = 1e-4;
 
-// Without squaring, so that points far out do not overflow.
-double distance(const ObjPoint& a, const ObjPoint& b) {
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
+struct Failures {
+    FailureList meshesWithoutGroup{"no OBJ group for ", "mesh", "meshes"};
+    FailureList groupsWithoutMesh{"no mesh for ", "OBJ group", "OBJ groups"};
+    FailureList meshesNotFinite{"points that are no finite numbers in ", "mesh", "meshes"};
+    FailureList meshesWithoutPoints{"no points in ", "mesh", "meshes"};
+
+    std::string text() const {
+        return meshesWithoutGroup.text() + groupsWithoutMesh.text() + meshesNotFinite.text() +
+               meshesWithoutPoints.text();
+    }
+};
 
 // The largest distance from a point of one set to the nearest point of the other.
 double oneWay(const std::vector<ObjPoint>& from, const std::vector<ObjPoint>& to) {
+    const PointTree nearestOf(to);
     double largest = 0.0;
     for (const ObjPoint& p : from) {
-        double nearest = INFINITY;
-        for (const ObjPoint& q : to) {
-            nearest = std::min(nearest, distance(p, q));
-        }
-        largest = std::max(largest, nearest);
+        largest = std::max(largest, nearestOf.nearestDistance(p));
     }
     return largest;
 }
 
-std::string joined(const std::vector<std::string>& names) {
+std::string joined(ObjNames names) {
     std::string text;
     for (const std::string& name : names) {
         text += (text.empty() ? "" : " ") + printableText(name);
@@ -36,83 +42,106 @@ std::string joined(const std::vector<std::string>& names) {
     return text.empty() ? "(unnamed)" : text;
 }
 
-// Names of the group that are neither the mesh's nor an ancestor's; -1 when the group
+// Names of the group that are neither the mesh's nor an ancestor's; none when the group
 // does not hold the mesh's name at all.
-int unexplainedNames(const SceneMesh& mesh, const ObjGroup& group) {
-    if (std::find(group.names.begin(), group.names.end(), mesh.name) == group.names.end()) {
-        return -1;
+std::optional<std::size_t> unexplainedNames(const SceneMesh& mesh, ObjNames names) {
+    if (std::find(names.begin(), names.end(), mesh.name) == names.end()) {
+        return std::nullopt;
     }
-    int unexplained = 0;
-    for (const std::string& name : group.names) {
-        const bool explained =
-            name == mesh.name ||
-            std::find(mesh.ancestors.begin(), mesh.ancestors.end(), name) != mesh.ancestors.end();
-        unexplained += explained ? 0 : 1;
-    }
-    return unexplained;
+    return std::count_if(names.begin(), names.end(), [&mesh](const std::string& name) {
+        return name != mesh.name && std::find(mesh.ancestors.begin(), mesh.ancestors.end(), name) ==
+                                        mesh.ancestors.end();
+    });
 }
 
-// The group index matched with the mesh, or -1.
-int matchingGroup(const SceneMesh& mesh, const std::vector<ObjGroup>& groups) {
-    int best = -1;
-    int bestUnexplained = 0;
+std::optional<std::size_t> matchingGroup(const SceneMesh& mesh, const ObjGroups& groups) {
+    std::optional<std::size_t> best;
+    std::size_t bestUnexplained = 0;
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        const int unexplained = unexplainedNames(mesh, groups[g]);
-        if (unexplained >= 0 && (best < 0 || unexplained < bestUnexplained)) {
-            best = static_cast<int>(g);
-            bestUnexplained = unexplained;
+        const std::optional<std::size_t> unexplained = unexplainedNames(mesh, groups.names(g));
+        if (unexplained && (!best || *unexplained < bestUnexplained)) {
+            best = g;
+            bestUnexplained = *unexplained;
         }
     }
     return best;
 }
 
+// Meshes and the OBJ group they are compared with, point set against point set.
 struct PointPair {
-    std::string meshName;
-    std::vector<ObjPoint> scene;
-    std::vector<ObjPoint> obj;
+    std::string name;                      // the mesh's, or "(all meshes)"
+    std::vector<const SceneMesh*> meshes;  // one, or all for an OBJ of one unnamed group
+    std::size_t group;
 };
 
-// The point sets to compare, and the failures of matching.
-std::vector<PointPair> pairUp(const std::vector<SceneMesh>& meshes,
-                              const std::vector<ObjGroup>& groups, std::string& failure) {
+std::vector<PointPair> pairUp(const std::vector<SceneMesh>& meshes, const ObjGroups& groups,
+                              Failures& failures) {
     std::vector<PointPair> pairs;
-    if (groups.size() == 1 && groups[0].names.empty()) {
-        PointPair all{"(all meshes)", {}, groups[0].points};
+    if (groups.size() == 1 && groups.names(0).empty()) {
+        PointPair all{"(all meshes)", {}, 0};
         for (const SceneMesh& mesh : meshes) {
-            all.scene.insert(all.scene.end(), mesh.points.begin(), mesh.points.end());
+            all.meshes.push_back(&mesh);
         }
         pairs.push_back(std::move(all));
         return pairs;
     }
     std::vector<bool> groupMatched(groups.size(), false);
     for (const SceneMesh& mesh : meshes) {
-        const int g = matchingGroup(mesh, groups);
-        if (g < 0) {
-            failure += "; no OBJ group for mesh " + printableText(mesh.name);
+        const std::optional<std::size_t> g = matchingGroup(mesh, groups);
+        if (!g) {
+            failures.meshesWithoutGroup.add([&mesh] { return printableText(mesh.name); });
             continue;
         }
-        groupMatched[g] = true;
-        pairs.push_back({mesh.name, mesh.points, groups[g].points});
+        groupMatched[*g] = true;
+        pairs.push_back({mesh.name, {&mesh}, *g});
     }
     for (std::size_t g = 0; g < groups.size(); ++g) {
         if (!groupMatched[g]) {
-            failure += "; no mesh for OBJ group " + joined(groups[g].names);
+            failures.groupsWithoutMesh.add([&groups, g] { return joined(groups.names(g)); });
         }
     }
     return pairs;
 }
 
-double diagonal(const std::vector<PointPair>& pairs) {
+bool allFinite(const std::vector<ObjPoint>& points) {
+    return std::all_of(points.begin(), points.end(), [](const ObjPoint& p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    });
+}
+
+// The points of the pair's meshes; none when some are no finite numbers (each such mesh
+// named) or when there are none (the pair named).
+std::vector<ObjPoint> scenePoints(const PointPair& pair, Failures& failures) {
+    std::vector<ObjPoint> points;
+    bool finite = true;
+    for (const SceneMesh* mesh : pair.meshes) {
+        if (!allFinite(mesh->points)) {
+            failures.meshesNotFinite.add([mesh] { return printableText(mesh->name); });
+            finite = false;
+        }
+        points.insert(points.end(), mesh->points.begin(), mesh->points.end());
+    }
+    if (!finite) {
+        return {};
+    }
+    if (points.empty()) {
+        failures.meshesWithoutPoints.add([&pair] { return printableText(pair.name); });
+    }
+    return points;
+}
+
+// The corners of the box around points.
+struct Box {
     ObjPoint low{INFINITY, INFINITY, INFINITY};
     ObjPoint high{-INFINITY, -INFINITY, -INFINITY};
-    for (const PointPair& pair : pairs) {
-        for (const ObjPoint& p : pair.obj) {
+
+    void extend(const std::vector<ObjPoint>& points) {
+        for (const ObjPoint& p : points) {
             low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
             high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
         }
     }
-    return distance(low, high);
-}
+};
 
 // The largest distance relative to the OBJ's size, or why it is no number.
 std::string measureDeviation(double largest, double size, std::optional<double>& deviation) {
@@ -129,28 +158,31 @@ std::string measureDeviation(double largest, double size, std::optional<double>&
 
 }  // namespace
 
-MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes,
-                             const std::vector<ObjGroup>& groups) {
+MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGroups& groups) {
     MeshComparison result;
     result.meshes = meshes.size();
     for (const SceneMesh& mesh : meshes) {
         result.vertices += mesh.points.size();
     }
-    std::string failure;
-    const std::vector<PointPair> pairs = pairUp(meshes, groups, failure);
+    Failures failures;
+    Box objBox;  // of the OBJ points of every pair
     double largest = 0.0;
-    for (const PointPair& pair : pairs) {
-        if (pair.scene.empty()) {
-            failure += "; no points in mesh " + printableText(pair.meshName);
+    for (const PointPair& pair : pairUp(meshes, groups, failures)) {
+        const std::vector<ObjPoint> obj = groups.points(pair.group);
+        objBox.extend(obj);
+        const std::vector<ObjPoint> scene = scenePoints(pair, failures);
+        if (scene.empty()) {
             continue;
         }
-        result.comparedPoints += pair.scene.size() + pair.obj.size();
-        largest = std::max({largest, oneWay(pair.scene, pair.obj), oneWay(pair.obj, pair.scene)});
+        result.comparedPoints += scene.size() + obj.size();
+        largest = std::max({largest, oneWay(scene, obj), oneWay(obj, scene)});
     }
+    std::string failure = failures.text();
     if (result.comparedPoints == 0) {
         failure += "; no point was compared";
     } else {
-        failure += measureDeviation(largest, diagonal(pairs), result.relativeDeviation);
+        failure += measureDeviation(largest, pointDistance(objBox.low, objBox.high),
+                                    result.relativeDeviation);
     }
     result.failure = failure.empty() ? "" : failure.substr(2);
     return result;

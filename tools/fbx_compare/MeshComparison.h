@@ -4,11 +4,14 @@
 // neither its own nor an ancestor's (the first such group in the OBJ); an OBJ whose one
 // group is unnamed is compared with all meshes together. Each matched pair is compared
 // point set against point set, both ways; the result is the largest distance from a
-// point to the nearest of the other set, divided by the diagonal of the compared OBJ
-// points' bounding box. It is ok within 1e-4, with every mesh and group matched and at
-// least one point compared; otherwise it says why not. Where that ratio is no finite
-// number (points of some 1e308 span more than a double holds), the comparison fails
-// with that reason and gives no number.
+// point to the nearest of the other set (found through a PointTree, in O(N log N)),
+// divided by the diagonal of the compared OBJ points' bounding box. It is ok within
+// 1e-4, with every mesh and group matched and at least one point compared; otherwise it
+// says why not, naming at most a few meshes or groups of each kind of failure and
+// counting the rest. A mesh whose world-space points are not all finite numbers is
+// named and not compared. Where the ratio is no finite number (points of some 1e308
+// span more than a double holds), the comparison fails with that reason and gives no
+// number.
 #pragma once
 
 #include <cstddef>
@@ -32,8 +35,7 @@ struct MeshComparison {
     std::string failure;                      // empty when ok; names in printable form
 };
 
-MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes,
-                             const std::vector<ObjGroup>& groups);
+MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGroups& groups);
 
 // The one-line verdict fbx_compare prints.
 std::string describeComparison(const MeshComparison& comparison);

@@ -1,36 +1,66 @@
-// The meshes of an OBJ file, as exporters write them, for comparing with an FBX scene.
+// The groups of an OBJ file, the meshes it holds, for comparing with an FBX scene.
 //
-// "v" lines are global: a face refers to them by number (from 1, or counted back from
-// the last one read when negative), wherever they stand. "g NAMES" (one or more names;
-// Maya writes a node and then its ancestors) and "o NAME" start the group that the
-// following faces belong to; "g default" and faces before any such line belong to the
-// unnamed group. A group's points are those its faces use, each once, in the order of
-// first use; a group whose faces use no point is left out. "FBXASCnnn" in a name is the
-// character of code nnn, as exporters escape spaces and other characters. Lines of
-// other kinds ("vn", "vt", "s", "usemtl", comments) are skipped.
+// A reader hands over the file's points and its runs of faces: each run is the faces
+// under one "g" or "o" line (or before any), with that line's names, and uses points by
+// number. Runs of the same names form one group, placed where its first run stands. A
+// group's points are those its runs use, each once, in the order of first use.
 //
-// Read strictly, since a lenient reading could call a broken file ok: a "v" line starts
-// with three finite numbers (more may follow: w, or the colours some exporters write),
-// and a face corner is "v", "v/vt", "v//vn" or "v/vt/vn", each a whole number, of which
-// only v is used. A group keeps each of its point numbers once, so the faces cost
-// memory for the points they use, not for every corner.
+// Kept in a few flat lists (all names one after another, all groups' point numbers one
+// after another) rather than a block of its own for every group, so that a file of a
+// million one-face groups takes a few times its size in memory.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct ObjPoint {
     double x, y, z;
 };
 
-struct ObjGroup {
-    std::vector<std::string> names;  // empty for the unnamed group
-    std::vector<ObjPoint> points;
+// A group's names: a range of the names an ObjGroups holds.
+class ObjNames {
+public:
+    ObjNames(const std::string* begin, const std::string* end) : first(begin), last(end) {}
+    const std::string* begin() const { return first; }
+    const std::string* end() const { return last; }
+    bool empty() const { return first == last; }
+
+private:
+    const std::string* first;
+    const std::string* last;
 };
 
-// The groups of the OBJ text in order of their first face; false with a reason that
-// starts with the line's number when a "v" line or a face corner is not of the form
-// above, a corner names no point, or counts back past the first point, or when a face
-// refers to a point past the last one (known only once every "v" line is read).
-bool readObjGroups(std::string_view obj, std::vector<ObjGroup>& groups, std::string& error);
+class ObjGroups {
+public:
+    struct Run {
+        std::uint32_t firstName;  // in the names handed over
+        std::uint32_t nameCount;  // 0 for the unnamed group
+    };
+    struct Use {
+        std::uint32_t run;
+        std::uint32_t point;  // a number below the count of points
+    };
+
+    ObjGroups() = default;
+    // Every use names a run and a point of those given; the runs stand in the order of
+    // their first face and their uses in the order of the text.
+    ObjGroups(std::vector<ObjPoint> points, std::vector<std::string> names,
+              const std::vector<Run>& runs, const std::vector<Use>& uses);
+
+    std::size_t size() const { return groups.size(); }
+    ObjNames names(std::size_t group) const;
+    std::vector<ObjPoint> points(std::size_t group) const;
+
+private:
+    struct Group {
+        Run names;
+        std::size_t firstUse;  // in pointNumbers; the next group's firstUse ends it
+    };
+
+    std::vector<ObjPoint> allPoints;
+    std::vector<std::string> allNames;
+    std::vector<Group> groups;
+    std::vector<std::uint32_t> pointNumbers;
+};

@@ -2,25 +2,29 @@
 //
 // Reads the FBX file through the kit and compares every mesh, at every depth of the
 // hierarchy and in world space, with the OBJ's group of its name (SceneMeshes.h,
-// ObjGroups.h, MeshComparison.h). Prints one line: meshes, vertices, the largest
+// ObjReader.h, MeshComparison.h). Prints one line: meshes, vertices, the largest
 // distance divided by the OBJ's size, and "ok" when that is within 1e-4 (exit 0) or
-// why not (exit 1). A file the kit refuses prints its reason.
+// why not (exit 1). A file that cannot be used prints its reason (RegularFile.h).
 // The OBJ is read as the game reads its own files: only a regular file of at most
 // 256 MiB (a folder, a FIFO or a device is refused at once, a larger file before
 // anything is allocated for it). Files too large for memory are refused with a line
 // too, never an abort. Texts from the files are printed with bytes that cannot be
-// printed escaped (FbxAsciiEscapes.h).
+// printed escaped (FbxAsciiEscapes.h). A line that cannot be written (a full disk, a
+// closed output) is a failure: the reason on standard error and exit 1.
 // Not run on the reference files by the test suite: they are not part of the project.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <new>
+#include <string_view>
 
 #include "platform/fbx_kit/FbxKit.h"
 #include "platform/files/RegularFile.h"
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
 #include "tools/fbx_compare/MeshComparison.h"
-#include "tools/fbx_compare/ObjGroups.h"
+#include "tools/fbx_compare/ObjReader.h"
 #include "tools/fbx_compare/SceneMeshes.h"
 
 namespace {
@@ -29,7 +33,7 @@ namespace {
 constexpr std::uint64_t kMaxObjBytes = std::uint64_t{256} << 20;
 
 // Written by its size, so that nothing in it can end the line early.
-void printLine(const std::string& line) {
+void printLine(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
 }
@@ -44,11 +48,11 @@ int compare(const char* fbxPath, const char* objPath) {
     }
     const FileContents obj = readRegularFile(objPath, kMaxObjBytes);
     if (obj.status != FileStatus::ok) {
-        printLine("read, but the OBJ cannot be read: " +
-                  printableText(unreadableReason(obj.status, objPath, kMaxObjBytes)));
+        printLine("read, but the OBJ is refused: " +
+                  printableText(unreadableReason(obj, objPath, kMaxObjBytes)));
         return 1;
     }
-    std::vector<ObjGroup> groups;
+    ObjGroups groups;
     std::string error;
     if (!readObjGroups(obj.bytes, groups, error)) {
         printLine("read, but the OBJ is not understood: " + error);
@@ -59,6 +63,27 @@ int compare(const char* fbxPath, const char* objPath) {
     return comparison.failure.empty() ? 0 : 1;
 }
 
+int compareCatching(const char* fbxPath, const char* objPath) {
+    try {
+        return compare(fbxPath, objPath);
+    } catch (const std::bad_alloc&) {
+        printLine("not compared: the files are too large for memory");
+    } catch (const std::exception& failure) {
+        printLine("not compared: " + printableText(failure.what()));
+    }
+    return 1;
+}
+
+// The exit code, unless the line could not be written: then that is the failure.
+int written(int exitCode) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) {
+        return exitCode;
+    }
+    std::fprintf(stderr, "fbx_compare: the verdict could not be written: %s\n",
+                 std::strerror(errno));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,12 +91,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fbx_compare FILE.fbx FILE.obj\n");
         return 2;
     }
-    try {
-        return compare(argv[1], argv[2]);
-    } catch (const std::bad_alloc&) {
-        std::puts("not compared: the files are too large for memory");
-    } catch (const std::exception& failure) {
-        printLine("not compared: " + printableText(failure.what()));
-    }
-    return 1;
+    return written(compareCatching(argv[1], argv[2]));
 }
