@@ -60,13 +60,17 @@ wait_for_window() {  # sets $window to the game's window
   fail "no game window appeared"
 }
 
-wait_for_line() {  # wait_for_line text seconds
-  for _ in $(seq 1 $(($2 * 10))); do
-    grep -qF -- "$1" "$out/stdout.txt" && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for '$1'"
+wait_for_line() { wait_for_lines "$1" 1 "$2"; }  # wait_for_line text seconds
+
+wait_for_lines() {  # wait_for_lines text count seconds: until count lines hold the text
+  local what="line '$1'"
+  [ "$2" -eq 1 ] || what="$2 lines with '$1'"
+  for _ in $(seq 1 $(($3 * 10))); do
+    [ "$(grep -cF -- "$1" "$out/stdout.txt")" -ge "$2" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
     sleep 0.1
   done
-  fail "no line '$1' within $2 s"
+  fail "no $what within $3 s"
 }
 
 # Whether the game steers with the pointer: it then puts it back to the centre of the
