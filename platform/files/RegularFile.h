@@ -1,12 +1,11 @@
 // Reading a whole file that somebody else may have written.
 //
-// Contract: only a regular file is read. Anything else (a directory, a FIFO, a device, a
-// dangling link) counts as missing, and so does a file the system will not open for us (no
-// permission to read it): then the system's reason is kept for the message. The file is
-// opened without blocking, so a FIFO with no writer cannot stall the game. A file larger than the
-// caller's bound is refused before anything is allocated for it. The bytes are those of one pass
-// over the file: a file that shrinks while it is read gives what was there, one that grows gives at
-// most its size at open.
+// Contract: only a regular file is read. Anything else (a directory, a FIFO, a device, a dangling
+// link) counts as missing, and so does a file the system will not open for us (no permission to
+// read it): then the system's reason is kept for the message. The file is opened without blocking,
+// so a FIFO with no writer cannot stall the game. A file larger than the caller's bound is refused
+// before anything is allocated for it. The bytes are those of one pass over the file: a file that
+// shrinks while it is read gives what was there, one that grows gives at most its size at open.
 #pragma once
 
 #include <cstdint>

@@ -28,7 +28,7 @@ exit_x=$(ini_value "$rundir/models/start.info" ExitX)
 exit_y=$(ini_value "$rundir/models/start.info" ExitY)
 screen_w=$(ini_value "$rundir/config.ini" Width)
 screen_h=$(ini_value "$rundir/config.ini" Height)
-read -r display_w display_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+read -r display_w display_h < <(display_size)
 scaled=""
 [ "$display_w.$display_h" = "$screen_w.$screen_h" ] || scaled=yes
 echo "display ${display_w}x${display_h}, screen ${screen_w}x${screen_h}"
@@ -86,7 +86,7 @@ shot 1-start-screen
 start_screen_whole 1-start-screen
 
 if [ -n "$expect_game_mode" ]; then
-  geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  geometry=$(window_size)
   [ "$geometry" = "1280x800" ] || fail "game-mode window is $geometry, not 1280x800"
   grep -q "Gamemode nicht verfuegbar" "$out/stdout.txt" && fail "the game mode was not entered"
 fi

@@ -19,10 +19,8 @@ fresh_output_folder
 click_points "$rundir"
 screen_w=$(ini_value "$rundir/config.ini" Width)
 screen_h=$(ini_value "$rundir/config.ini" Height)
-read -r display_w display_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+read -r display_w display_h < <(display_size)
 echo "display ${display_w}x${display_h}, screen ${screen_w}x${screen_h}"
-
-window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
 # Resizes the game's window from outside and waits until the server has done it and the
 # game has drawn the start screen whole at the new size. The request is made again until

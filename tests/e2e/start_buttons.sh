@@ -17,7 +17,7 @@ source "$(dirname "$0")/../lib/screen_pictures.sh"
 source "$(dirname "$0")/../lib/start_screen_buttons.sh"
 fresh_output_folder
 
-read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+read -r screen_w screen_h < <(display_size)
 window_w=$screen_w window_h=$screen_h
 readme_button_points "$screen_w" "$screen_h"
 echo "screen ${screen_w}x${screen_h}: PlayX=$play_x PlayY=$play_y ExitX=$exit_x ExitY=$exit_y"

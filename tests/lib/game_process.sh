@@ -49,6 +49,14 @@ fail() {
   exit 1
 }
 
+display_size() {  # "W H" of the display
+  xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}'
+}
+
+window_size() {  # "WxH" of the game's window
+  xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
 wait_for_window() {  # sets $window to the game's window
   window=""
   for _ in $(seq 1 100); do

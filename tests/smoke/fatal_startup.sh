@@ -108,7 +108,7 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 eval "$(xdotool getwindowgeometry --shell "$box")"
-read -r display_w display_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+read -r display_w display_h < <(display_size)
 [ "$X" -ge 0 ] && [ "$((X + WIDTH))" -le "$display_w" ] ||
   fail "a box of $WIDTH pixels at x $X on a display $display_w wide"
 case $close in

@@ -33,9 +33,9 @@ done
 [ -n "$mapped" ] || fail "the window is not mapped"
 # The sound is the start-up's last step: the game is on its start screen then.
 wait_for_line "play sound..." 60
-display_size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
-window_size=$(xwininfo -id "$window" | awk '/^  Width:/ {w = $2} /^  Height:/ {print w "x" $2}')
-[ "$window_size" = "$display_size" ] || fail "a window of $window_size on a $display_size display"
+read -r display_w display_h < <(display_size)
+[ "$(window_size)" = "${display_w}x${display_h}" ] ||
+  fail "a window of $(window_size) on a ${display_w}x${display_h} display"
 import -window root screenshot.png 2>/dev/null || true
 
 sleep 0.5
