@@ -16,9 +16,9 @@ constexpr int margin = 20;
 constexpr int lineHeight = 18;
 constexpr int buttonWidth = 80;
 constexpr int buttonHeight = 26;
-constexpr int charWidth = 7;  // at least the widest glyph of the default core font
-constexpr int minimumWidth = 260;
-constexpr int placement = 100;  // the box's distance from the display's corner, room allowing
+constexpr int charWidth = 7;       // at least the widest glyph of the default core font
+constexpr int minimumWidth = 260;  // for short texts, where the display has room
+constexpr int smallestWidth = buttonWidth + 2 * margin;  // room for the OK button
 constexpr int border = 1;
 
 // The box draws with the server's default core font, which is Latin-1: the German
@@ -42,8 +42,10 @@ std::string utf8ToLatin1(const std::string& text) {
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream stream(utf8ToLatin1(text));
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    if (lines.empty()) lines.emplace_back();
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    if (lines.empty())
+        lines.emplace_back();
     return lines;
 }
 
@@ -63,6 +65,26 @@ std::vector<std::string> wrapLines(const std::vector<std::string>& lines, std::s
     return wrapped;
 }
 
+// Keeps the lines that the display's height holds; where the text goes on, the last of
+// them ends in "...", so that the OK button always shows (standard error has it whole).
+std::vector<std::string> cutLines(std::vector<std::string> lines, std::size_t maxLines,
+                                  std::size_t maxChars) {
+    if (lines.size() <= maxLines)
+        return lines;
+    lines.resize(maxLines);
+    std::string& last = lines.back();
+    last.resize(std::min(last.size(), std::max<std::size_t>(maxChars, 3) - 3));
+    last += "...";
+    return lines;
+}
+
+// The text's lines in a box whose inside is at most roomWidth x roomHeight.
+std::vector<std::string> fitLines(const std::string& text, int roomWidth, int roomHeight) {
+    const std::size_t maxChars = std::max(1, (roomWidth - 2 * margin) / charWidth);
+    const std::size_t maxLines = std::max(1, (roomHeight - 3 * margin - buttonHeight) / lineHeight);
+    return cutLines(wrapLines(splitLines(text), maxChars), maxLines, maxChars);
+}
+
 struct BoxLayout {
     int width;
     int height;
@@ -70,11 +92,13 @@ struct BoxLayout {
     int buttonY;
 };
 
-BoxLayout layOut(const std::vector<std::string>& lines) {
+BoxLayout layOut(const std::vector<std::string>& lines, int roomWidth) {
     std::size_t longest = 0;
-    for (const auto& line : lines) longest = std::max(longest, line.size());
+    for (const auto& line : lines)
+        longest = std::max(longest, line.size());
     BoxLayout box{};
-    box.width = std::max(minimumWidth, static_cast<int>(longest) * charWidth + 2 * margin);
+    box.width = std::max(std::clamp(roomWidth, smallestWidth, minimumWidth),
+                         static_cast<int>(longest) * charWidth + 2 * margin);
     box.height = static_cast<int>(lines.size()) * lineHeight + 3 * margin + buttonHeight;
     box.buttonX = (box.width - buttonWidth) / 2;
     box.buttonY = box.height - margin - buttonHeight;
@@ -112,14 +136,16 @@ bool closesBox(const XEvent& event, Atom deleteWindow, const BoxLayout& box) {
 
 void showWindow(Display* display, const std::string& text, const std::string& caption) {
     const int screen = DefaultScreen(display);
-    const int displayWidth = DisplayWidth(display, screen);
-    const std::size_t maxChars = std::max(1, (displayWidth - 2 * margin - 2 * border) / charWidth);
-    const auto lines = wrapLines(splitLines(text), maxChars);
-    const BoxLayout box = layOut(lines);
-    const int x = std::clamp(displayWidth - box.width - 2 * border, 0, placement);
-    const Window window = XCreateSimpleWindow(
-        display, RootWindow(display, screen), x, placement, box.width, box.height, border,
-        BlackPixel(display, screen), WhitePixel(display, screen));
+    const int roomWidth = DisplayWidth(display, screen) - 2 * border;
+    const int roomHeight = DisplayHeight(display, screen) - 2 * border;
+    const auto lines = fitLines(text, roomWidth, roomHeight);
+    const BoxLayout box = layOut(lines, roomWidth);
+    // Centred, as an error box is expected; one the display cannot hold starts at its corner.
+    const int x = std::max(0, (roomWidth - box.width) / 2);
+    const int y = std::max(0, (roomHeight - box.height) / 2);
+    const Window window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), x, y, box.width, box.height,
+                            border, BlackPixel(display, screen), WhitePixel(display, screen));
     XStoreName(display, window, caption.c_str());
     Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display, window, &deleteWindow, 1);
@@ -130,8 +156,10 @@ void showWindow(Display* display, const std::string& text, const std::string& ca
 
     for (XEvent event;;) {
         XNextEvent(display, &event);
-        if (event.type == Expose && event.xexpose.count == 0) drawBox(display, window, gc, lines, box);
-        if (closesBox(event, deleteWindow, box)) break;
+        if (event.type == Expose && event.xexpose.count == 0)
+            drawBox(display, window, gc, lines, box);
+        if (closesBox(event, deleteWindow, box))
+            break;
     }
     XFreeGC(display, gc);
     XDestroyWindow(display, window);

@@ -2,12 +2,14 @@
 //
 // Contract: the caption and the text always go to standard error as
 // "<caption>: <text>". When an X display can be opened, a window titled with the
-// caption shows the text (line feeds start new lines; a line wider than the display is
-// broken at blanks, so the box fits the display) and an OK button, and the call
+// caption, centred on the display, shows the text and an OK button, and the call
 // returns when the user clicks OK, presses Return, Escape or Space, or closes the
-// window. Without a display the call returns at once. The owner window and the
-// style are accepted and not used beyond that: there is always one OK button.
-// The return value is IDOK.
+// window. Line feeds start new lines, a line wider than the display is broken at
+// blanks, and lines past what the display's height holds are left out, the last one
+// shown ending in "...", so that the whole box lies on any display from 122 x 106
+// pixels up; on a smaller one it starts at the display's top left corner. Without a
+// display the call returns at once. The owner window and the style are accepted and
+// not used beyond that: there is always one OK button. The return value is IDOK.
 #pragma once
 
 #include "platform/windows/WinTypes.h"

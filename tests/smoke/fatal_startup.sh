@@ -3,8 +3,8 @@
 # (Mesa's MESA_EXTENSION_OVERRIDE), the first missing one in the game's order of checks
 # is reported in the error box, titled "Fehler aufgetreten", which waits for the player;
 # so is a screen size in config.ini beyond what the display can hold, with nothing of
-# that size allocated (the game's peak resident memory stays small). The box always fits
-# the display.
+# that size allocated (the game's peak resident memory stays small). The whole box,
+# border and OK button included, lies on any display from 122 x 106 up.
 # Closed as a player closes it (a click on OK, or Return), the game ends with code 0.
 #
 # fatal_startup.sh game workdir case
@@ -42,6 +42,10 @@ case $case_name in
   screen_65536)  # wider than any X window
     config="Width=65536"
     text=$'Die Bildschirmgröße 65536 x 800 aus config.ini ist zu groß.\nHöchstens möglich sind 32767 x 32767.'
+    close=click ;;
+  screen_32768)  # one past the widest X window
+    config="Width=32768"
+    text=$'Die Bildschirmgröße 32768 x 800 aus config.ini ist zu groß.\nHöchstens möglich sind 32767 x 32767.'
     close=click ;;
   screen_16385)  # beyond Mesa's renderbuffer and viewport limit of 16384
     config=$'Width=16385\nHeight=16385'
@@ -107,12 +111,16 @@ for _ in $(seq 1 50); do
   xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable' && break
   sleep 0.1
 done
+# X and Y are the border's outer corner, WIDTH and HEIGHT the inside of the border.
 eval "$(xdotool getwindowgeometry --shell "$box")"
+border=$(xwininfo -id "$box" | awk '/Border width:/ {print $3}')
 read -r display_w display_h < <(display_size)
-[ "$X" -ge 0 ] && [ "$((X + WIDTH))" -le "$display_w" ] ||
-  fail "a box of $WIDTH pixels at x $X on a display $display_w wide"
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ "$((X + WIDTH + 2 * border))" -le "$display_w" ] &&
+  [ "$((Y + HEIGHT + 2 * border))" -le "$display_h" ] ||
+  fail "a box of $WIDTH x $HEIGHT (border $border) at $X, $Y on a display of $display_w x $display_h"
 case $close in
-  click)  # the OK button sits centred, 20 pixels above the box's lower edge
+  click)  # the OK button sits centred, 20 pixels above the box's lower edge; the pointer
+    # cannot leave the display, so the click reaches the button only where it is shown
     xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 20 - 13)) click 1 ;;
   return)
     xdotool windowfocus --sync "$box" key Return ;;
