@@ -147,7 +147,8 @@ TEST(ObjGroups, ControlsAreEscapedAndOtherCharactersKept) {
 }
 
 // Faces under a group line seen before join that group, each point once in the order of
-// first use; groups stand in the order of their first face, one without faces is none.
+// first use; groups stand in the order of their first face, one without faces is none,
+// and the names of its line are none of the next group's.
 TEST(ObjGroups, FacesOfAGroupSeenBeforeJoinIt) {
     const std::string points = "v 1 0 0\nv 2 0 0\nv 3 0 0\nv 4 0 0\n";
     const ObjPoint p1{1, 0, 0}, p2{2, 0, 0}, p3{3, 0, 0}, p4{4, 0, 0};
@@ -158,6 +159,8 @@ TEST(ObjGroups, FacesOfAGroupSeenBeforeJoinIt) {
     expectGroups(readText(points + "g A B\nf 1\ng A\nf 2\ng B A\nf 4\ng A B\nf 3 1\n"),
                  {{"A", "B"}, {"A"}, {"B", "A"}}, {{p1, p3}, {p2}, {p4}});
     expectGroups(readText(points + "f 4\ng default\nf 3\ng\nf 4 2\n"), {{}}, {{p4, p3, p2}});
+    expectGroups(readText(points + "g X Y\ng A\nf 1\no Z W\ng default\nf 2\ng B C\no D\nf 3\n"),
+                 {{"A"}, {}, {"D"}}, {{p1}, {p2}, {p3}});
 }
 
 TEST(ObjGroups, FacesOutsideThePointsAreRefusedWithTheirLine) {

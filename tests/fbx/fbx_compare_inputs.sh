@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real fbx_compare given inputs it must refuse or bound: OBJ inputs that are no plain
-# file, far larger than any real export or of a million groups, each under an
-# address-space limit; files that are there but may not be read; and a verdict that
-# cannot be written. Each case must end at once with its exit code and line: never wait
-# for a writer, grow without bound or abort.
+# file, far larger than any real export, of a million groups or of a "g" line of millions
+# of names, each under an address-space limit; files that are there but may not be read;
+# and a verdict that cannot be written. Each case must end at once with its exit code and
+# line: never wait for a writer, grow without bound or abort.
 #   fbx_compare_inputs.sh <fbx_compare> <fixtures folder> <output folder> <asan|plain>
 # AddressSanitizer reserves far more address space than any such limit, so an asan build
 # runs the cases without it, and skips the one that needs memory to run out.
@@ -19,8 +19,9 @@ out=$(cd "$out" && pwd)
 large=$out/large.obj
 sparse=$out/sparse.obj
 groups=$out/groups.obj
+names=$out/names.obj
 denied=$(mktemp -d)
-trap 'rm -f "$large" "$sparse" "$groups"; rm -rf "$denied"' EXIT
+trap 'rm -f "$large" "$sparse" "$groups" "$names"; rm -rf "$denied"' EXIT
 
 passed=0
 failed=0
@@ -30,7 +31,7 @@ judge() {
   if [ "$4" -eq "$2" ] && [[ $5 == $3 ]]; then
     passed=$((passed + 1))
   else
-    echo "FAIL: $1: exit $4, expected $2 and \"$3\"; printed: ${5:0:2000}"
+    echo "FAIL: $1: exit $4, expected $2 and \"${3:0:2000}\"; printed: ${5:0:2000}"
     failed=$((failed + 1))
   fi
 }
@@ -81,6 +82,17 @@ for g in 1 2 3 4 5; do named+="no mesh for OBJ group $g; "; done
 check many_groups 1 \
   "meshes 1, vertices 3, max deviation / size *, FAIL: ${named}no mesh for 1279995 more OBJ groups" \
   262144 "$compare" "$fbx" "$groups"
+
+# 32 MiB: the fixture, then one group of 16.8 million names "a". A string for each name
+# took 33 times the file; in 10 times the file and the 6 MiB the program maps at start,
+# it is read, compared, and its group named whole.
+count=$(((32 * 1048576 - $(wc -c <"$obj") - 10) / 2))
+letters=$(yes a | head -n "$count" | paste -s -d ' ')
+printf 'g %s\nf 1 2 3\n' "$letters" | cat "$obj" - >"$names"
+check line_of_names 1 \
+  "meshes 1, vertices 3, max deviation / size *, FAIL: no mesh for OBJ group $letters" \
+  $(((10 * 32 + 6) * 1024)) "$compare" "$fbx" "$names"
+unset letters
 
 # In 64 MiB the OBJ is read, and its groups run out of memory: a line, never an abort.
 if [ "$build" = asan ]; then

@@ -36,7 +36,7 @@ double oneWay(const std::vector<ObjPoint>& from, const std::vector<ObjPoint>& to
 
 std::string joined(ObjNames names) {
     std::string text;
-    for (const std::string& name : names) {
+    for (const std::string_view name : names) {
         text += (text.empty() ? "" : " ") + printableText(name);
     }
     return text.empty() ? "(unnamed)" : text;
@@ -48,7 +48,7 @@ std::optional<std::size_t> unexplainedNames(const SceneMesh& mesh, ObjNames name
     if (std::find(names.begin(), names.end(), mesh.name) == names.end()) {
         return std::nullopt;
     }
-    return std::count_if(names.begin(), names.end(), [&mesh](const std::string& name) {
+    return std::count_if(names.begin(), names.end(), [&mesh](std::string_view name) {
         return name != mesh.name && std::find(mesh.ancestors.begin(), mesh.ancestors.end(), name) ==
                                         mesh.ancestors.end();
     });

@@ -13,11 +13,9 @@ bool namesBefore(ObjNames a, ObjNames b) {
 }
 
 // For each run, the first run of the same names.
-std::vector<std::uint32_t> leadingRuns(const std::vector<std::string>& names,
-                                       const std::vector<Run>& runs) {
+std::vector<std::uint32_t> leadingRuns(const ObjNameList& names, const std::vector<Run>& runs) {
     const auto namesOf = [&](std::uint32_t r) {
-        const std::string* first = names.data() + runs[r].firstName;
-        return ObjNames(first, first + runs[r].nameCount);
+        return names.range(runs[r].firstName, runs[r].nameCount);
     };
     std::vector<std::uint32_t> byNames(runs.size());
     std::iota(byNames.begin(), byNames.end(), 0u);
@@ -35,8 +33,8 @@ std::vector<std::uint32_t> leadingRuns(const std::vector<std::string>& names,
 
 }  // namespace
 
-ObjGroups::ObjGroups(std::vector<ObjPoint> points, std::vector<std::string> names,
-                     const std::vector<Run>& runs, const std::vector<Use>& uses)
+ObjGroups::ObjGroups(std::vector<ObjPoint> points, ObjNameList names, const std::vector<Run>& runs,
+                     const std::vector<Use>& uses)
     : allPoints(std::move(points)), allNames(std::move(names)) {
     // Runs in text order: a leading run opens the next group; any other joins its
     // leader's, which comes before it.
@@ -79,8 +77,7 @@ ObjGroups::ObjGroups(std::vector<ObjPoint> points, std::vector<std::string> name
 }
 
 ObjNames ObjGroups::names(std::size_t group) const {
-    const std::string* first = allNames.data() + groups[group].names.firstName;
-    return ObjNames(first, first + groups[group].names.nameCount);
+    return allNames.range(groups[group].names.firstName, groups[group].names.nameCount);
 }
 
 std::vector<ObjPoint> ObjGroups::points(std::size_t group) const {

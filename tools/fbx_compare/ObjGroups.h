@@ -5,31 +5,20 @@
 // number. Runs of the same names form one group, placed where its first run stands. A
 // group's points are those its runs use, each once, in the order of first use.
 //
-// Kept in a few flat lists (all names one after another, all groups' point numbers one
-// after another) rather than a block of its own for every group, so that a file of a
-// million one-face groups takes a few times its size in memory.
+// Kept in a few flat lists (all names' text in one buffer, as ObjNames.h says, and all
+// groups' point numbers one after another) rather than a block of its own for every
+// group or name, so that a file of a million one-face groups, or a "g" line of millions
+// of names, takes a few times its size in memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "tools/fbx_compare/ObjNames.h"
 
 struct ObjPoint {
     double x, y, z;
-};
-
-// A group's names: a range of the names an ObjGroups holds.
-class ObjNames {
-public:
-    ObjNames(const std::string* begin, const std::string* end) : first(begin), last(end) {}
-    const std::string* begin() const { return first; }
-    const std::string* end() const { return last; }
-    bool empty() const { return first == last; }
-
-private:
-    const std::string* first;
-    const std::string* last;
 };
 
 class ObjGroups {
@@ -46,8 +35,8 @@ public:
     ObjGroups() = default;
     // Every use names a run and a point of those given; the runs stand in the order of
     // their first face and their uses in the order of the text.
-    ObjGroups(std::vector<ObjPoint> points, std::vector<std::string> names,
-              const std::vector<Run>& runs, const std::vector<Use>& uses);
+    ObjGroups(std::vector<ObjPoint> points, ObjNameList names, const std::vector<Run>& runs,
+              const std::vector<Use>& uses);
 
     std::size_t size() const { return groups.size(); }
     ObjNames names(std::size_t group) const;
@@ -60,7 +49,7 @@ private:
     };
 
     std::vector<ObjPoint> allPoints;
-    std::vector<std::string> allNames;
+    ObjNameList allNames;
     std::vector<Group> groups;
     std::vector<std::uint32_t> pointNumbers;
 };

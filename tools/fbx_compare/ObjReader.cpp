@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
 
 namespace {
 
-// Below it, every count of points, names, runs and corners fits 32 bits.
+// Below it, every count of points, names, runs and corners, and the length of all names'
+// text, fits 32 bits.
 constexpr std::size_t kMaxObjText = std::size_t{1} << 32;
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
@@ -129,29 +129,31 @@ public:
             return readFace(words, error);
         }
         if (tag == "g") {
-            startRun(groupNames(words));
+            startRun();
+            addGroupNames(words);
         } else if (tag == "o") {
-            startRun({decodeFbxAsciiEscapes(words.remainder())});
+            startRun();
+            names.add(decodeFbxAsciiEscapes(words.remainder()));
         }
         return true;
     }
 
     ObjGroups finish() {
         lastRunOf = {};
+        names.keepFirst(namesOfRuns);
         return ObjGroups(std::move(points), std::move(names), runs, uses);
     }
 
 private:
-    static std::vector<std::string> groupNames(Words& words) {
-        std::vector<std::string> names;
+    // "g default" names the unnamed group.
+    void addGroupNames(Words& words) {
         std::string_view name;
         while (words.next(name)) {
-            names.push_back(decodeFbxAsciiEscapes(name));
+            names.add(decodeFbxAsciiEscapes(name));
         }
-        if (names == std::vector<std::string>{"default"}) {
-            names.clear();
+        if (names.size() == namesOfRuns + 1 && names.last() == "default") {
+            names.keepFirst(namesOfRuns);
         }
-        return names;
     }
 
     bool readPoint(Words& words, std::string& error) {
@@ -173,18 +175,15 @@ private:
     }
 
     // The run starts with its first face corner, so that a line without faces after it
-    // costs nothing.
-    void startRun(std::vector<std::string> runNames) {
-        nextNames = std::move(runNames);
+    // costs nothing: the names it added after the runs' are dropped by the next line.
+    void startRun() {
+        names.keepFirst(namesOfRuns);
         runOpen = false;
     }
 
     void openRun() {
-        runs.push_back({static_cast<std::uint32_t>(names.size()),
-                        static_cast<std::uint32_t>(nextNames.size())});
-        names.insert(names.end(), std::make_move_iterator(nextNames.begin()),
-                     std::make_move_iterator(nextNames.end()));
-        nextNames.clear();
+        runs.push_back({namesOfRuns, static_cast<std::uint32_t>(names.size() - namesOfRuns)});
+        namesOfRuns = static_cast<std::uint32_t>(names.size());
         runOpen = true;
     }
 
@@ -241,11 +240,13 @@ private:
 
     const long long pointCount;
     std::vector<ObjPoint> points;
-    std::vector<std::string> names;  // of every run, one run after another
+    // Those of every run, one run after another, then those of the last "g" or "o" line
+    // while it has no run.
+    ObjNameList names;
+    std::uint32_t namesOfRuns = 0;
     std::vector<ObjGroups::Run> runs;
     std::vector<ObjGroups::Use> uses;
     std::vector<std::uint32_t> lastRunOf;  // for each point, the last run using it, plus one
-    std::vector<std::string> nextNames;    // those of the last "g" or "o" line
     bool runOpen = false;
 };
 

@@ -15,7 +15,9 @@
 // and a face corner is "v", "v/vt", "v//vn" or "v/vt/vn", each a whole number, of which
 // only v is used. A first pass counts the "v" lines, so that a corner naming a point
 // past the last one is refused where it stands. Memory: a run of faces keeps each point
-// number once, so faces cost memory for the points they use, not for every corner, and
+// number once, so faces cost memory for the points they use, not for every corner; the
+// names of a "g" or "o" line are decoded straight into the one list of all names
+// (ObjNames.h), about their size in the file, and taken off again when no face follows;
 // the groups are kept as ObjGroups.h says. A text of 4 GiB or more is refused.
 #pragma once
 
