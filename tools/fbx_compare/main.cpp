@@ -10,9 +10,11 @@
 // anything is allocated for it). Files too large for memory are refused with a line
 // too, never an abort. Texts from the files are printed with bytes that cannot be
 // printed escaped (FbxAsciiEscapes.h). A line that cannot be written (a full disk, a
-// closed output) is a failure: the reason on standard error and exit 1.
+// closed output, a pipe whose reader has gone) is a failure: the reason on standard
+// error and exit 1.
 // Not run on the reference files by the test suite: they are not part of the project.
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -91,5 +93,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fbx_compare FILE.fbx FILE.obj\n");
         return 2;
     }
+    // A pipe whose reader has gone fails the write, which is then reported like any
+    // other, instead of ending the tool silently by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     return written(compareCatching(argv[1], argv[2]));
 }
