@@ -1,6 +1,10 @@
 // fbx_compare's comparison of a mesh of N points with its OBJ group, both ways, each
-// point's nearest in the other set: the time should grow as N log N (reported as the
-// complexity), where the brute force it replaced grew as N squared.
+// point's nearest in the other set, for the ways the two sides agree or disagree: the OBJ
+// a sphere's export (matched), the FBX's sphere moved away from it, scaled by 100 or by
+// 0.01 about a point outside it (as a unit mismatch does), and the sphere against its own
+// copy scaled by 0.01 about its centre (nested). The time should grow as N log N in each
+// (reported as the complexity), where the brute force grew as N squared; the cases that
+// disagree should take no more than a few times the matched one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,42 +15,83 @@
 
 namespace {
 
-// count points spread evenly over a unit sphere (a Fibonacci lattice), turned by angle
-// about its axis.
-std::vector<ObjPoint> spherePoints(std::size_t count, double angle) {
+// count points spread evenly over a sphere of the radius about centre (a Fibonacci
+// lattice), turned by angle about its axis.
+std::vector<ObjPoint> spherePoints(std::size_t count, double angle, ObjPoint centre = {0, 0, 0},
+                                   double radius = 1.0) {
     const double goldenAngle = M_PI * (3.0 - std::sqrt(5.0));
     std::vector<ObjPoint> points;
     for (std::size_t i = 0; i < count; ++i) {
         const double y = 1.0 - 2.0 * (static_cast<double>(i) + 0.5) / static_cast<double>(count);
-        const double radius = std::sqrt(1.0 - y * y);
+        const double across = std::sqrt(1.0 - y * y) * radius;
         const double around = goldenAngle * static_cast<double>(i) + angle;
-        points.push_back({std::cos(around) * radius, y, std::sin(around) * radius});
+        points.push_back({centre.x + std::cos(around) * across, centre.y + y * radius,
+                          centre.z + std::sin(around) * across});
     }
     return points;
 }
 
-// The sphere against its OBJ export, whose points are turned a little, as a writer's
-// rounding would move them.
-void compareSphere(benchmark::State& state) {
+std::vector<ObjPoint> scaled(std::vector<ObjPoint> points, double factor, ObjPoint offset) {
+    for (ObjPoint& p : points) {
+        p = {p.x * factor + offset.x, p.y * factor + offset.y, p.z * factor + offset.z};
+    }
+    return points;
+}
+
+// The OBJ side (a sphere of the case's) and the FBX side made from it.
+struct Sides {
+    std::vector<ObjPoint> obj;
+    std::vector<ObjPoint> fbx;
+};
+
+enum class Case { matched, moved, scaledUp, scaledDown, nested };
+
+Sides sides(Case which, std::size_t count) {
+    const std::vector<ObjPoint> sphere = spherePoints(count, 0.0);
+    const std::vector<ObjPoint> offCentre = spherePoints(count, 0.0, {3, 0, 0});
+    switch (which) {
+        case Case::matched:  // an export's rounding turns the points a little
+            return {spherePoints(count, 1e-6), sphere};
+        case Case::moved:
+            return {sphere, scaled(sphere, 1, {10, 0, 0})};
+        case Case::scaledUp:
+            return {offCentre, scaled(offCentre, 100, {0, 0, 0})};
+        case Case::scaledDown:
+            return {offCentre, scaled(offCentre, 0.01, {0, 0, 0})};
+        case Case::nested:
+            return {sphere, scaled(sphere, 0.01, {0, 0, 0})};
+    }
+    return {};
+}
+
+void compareSpheres(benchmark::State& state, Case which) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    const std::vector<SceneMesh> meshes{{"Sphere", {}, spherePoints(count, 0.0)}};
+    Sides made = sides(which, count);
+    const std::vector<SceneMesh> meshes{{"Sphere", {}, std::move(made.fbx)}};
     std::vector<ObjGroups::Use> uses;
     for (std::uint32_t p = 0; p < count; ++p) {
         uses.push_back({0, p});
     }
-    const ObjGroups groups(spherePoints(count, 1e-6), {"Sphere"}, {{0, 1}}, uses);
+    const ObjGroups groups(std::move(made.obj), {"Sphere"}, {{0, 1}}, uses);
     for (auto _ : state) {
         benchmark::DoNotOptimize(compareMeshes(meshes, groups));
     }
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(compareSphere)
-    ->Arg(5000)
-    ->Arg(20000)
-    ->Arg(80000)
-    ->Arg(320000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+#define SPHERE_CASE(name, which)                   \
+    BENCHMARK_CAPTURE(compareSpheres, name, which) \
+        ->Arg(5000)                                \
+        ->Arg(20000)                               \
+        ->Arg(80000)                               \
+        ->Arg(320000)                              \
+        ->Unit(benchmark::kMillisecond)            \
+        ->Complexity(benchmark::oNLogN)
+
+SPHERE_CASE(matched, Case::matched);
+SPHERE_CASE(moved, Case::moved);
+SPHERE_CASE(scaled_by_100, Case::scaledUp);
+SPHERE_CASE(scaled_by_0_01, Case::scaledDown);
+SPHERE_CASE(nested, Case::nested);
 
 }  // namespace

@@ -352,6 +352,43 @@ TEST(MeshComparison, TheVerdictNamesAFewOfEachKindAndCountsTheRest) {
         "point was compared");
 }
 
+// A scene of meshes N0 to N6, N3 a child of N2, as an FBX 6.1 text: each a triangle.
+std::string sevenMeshScene() {
+    std::string objects;
+    std::string connections;
+    for (int m = 0; m < 7; ++m) {
+        const std::string name = "Model::N" + std::to_string(m);
+        objects += "\tModel: \"" + name +
+                   "\", \"Mesh\" {\n\t\tVertices: 1,2,3,0,0,0,1,0,0\n"
+                   "\t\tPolygonVertexIndex: 0,1,-3\n\t}\n";
+        connections += "\tConnect: \"OO\", \"" + name + "\", \"" +
+                       (m == 3 ? "Model::N2" : "Model::Scene") + "\"\n";
+    }
+    return "; FBX 6.1.0 project file\nFBXHeaderExtension:  {\n\tFBXVersion: 6100\n}\n"
+           "Objects:  {\n" +
+           objects + "}\nConnections:  {\n" + connections + "}\n";
+}
+
+// Meshes were named last first ("no OBJ group for mesh N6; ... N5"), while groups are
+// named in the OBJ's order: they follow the FBX's order, a parent before its children.
+TEST(MeshComparison, MeshesAreNamedInTheFbxFilesOrder) {
+    KFbxScene scene("");
+    FbxDocument document;
+    std::string error;
+    ASSERT_TRUE(readFbxDocument(sevenMeshScene(), document, error)) << error;
+    ASSERT_TRUE(buildFbxScene(document, scene, error)) << error;
+    const std::vector<SceneMesh> meshes = sceneMeshes(scene);
+    std::vector<std::string> names;
+    for (const SceneMesh& found : meshes) {
+        names.push_back(found.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"N0", "N1", "N2", "N3", "N4", "N5", "N6"}));
+    EXPECT_EQ(compareMeshes(meshes, readText("v 0 0 0\ng Other\nf 1\n")).failure,
+              "no OBJ group for mesh N0; no OBJ group for mesh N1; no OBJ group for mesh N2; no "
+              "OBJ group for mesh N3; no OBJ group for mesh N4; no OBJ group for 2 more meshes; "
+              "no mesh for OBJ group Other; no point was compared");
+}
+
 // Points of "nan" or "1.#INF" gave "the deviation is more than can be measured": the
 // verdict names the mesh they belong to, and the other meshes are still measured.
 TEST(MeshComparison, MeshesWhosePointsAreNoFiniteNumbersAreNamed) {

@@ -1,7 +1,10 @@
 // fbx_compare's nearest-point search against the brute force it replaced: for random
 // point sets of fixed seeds, in shapes that are hard for a k-d tree (flat, on a line,
-// many copies of few points, spans beyond what a double holds), the search and the
-// deviation are the brute force's to the last bit.
+// many copies of few points, spans beyond what a double holds, a sphere about equally far
+// from its centre) and with the queries among the points or apart from them (moved,
+// scaled up or down about a point outside, nested inside, or so far that every
+// difference overflows), the search and the deviation are the brute force's to the last
+// bit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +22,7 @@ namespace {
 
 using Points = std::vector<ObjPoint>;
 
-enum class Shape { cube, plane, line, fewPlaces, hugeSpan };
+enum class Shape { cube, plane, line, fewPlaces, hugeSpan, sphere };
 
 // Random points of a shape; the same for a seed on every machine (the engine is fixed by
 // the standard, the conversion to a double is done here).
@@ -49,9 +52,52 @@ Points randomPoints(Shape shape, std::uint64_t seed, std::size_t count) {
             case Shape::hugeSpan:
                 points.push_back({p.x * 1.7e308, p.y * 1e300, p.z * 1e-300});
                 break;
+            case Shape::sphere: {
+                const double length = std::hypot(p.x, p.y, p.z);
+                points.push_back(length > 0 ? ObjPoint{p.x / length, p.y / length, p.z / length}
+                                            : ObjPoint{1, 0, 0});
+                break;
+            }
         }
     }
     return points;
+}
+
+// Where the queries stand against the set, which lies about the origin within 1.
+enum class Placement { among, moved, scaledUp, scaledDown, nested, overflowing };
+
+// The point as the set or the queries of the placement have it.
+ObjPoint placed(const ObjPoint& p, Placement placement, bool query) {
+    const auto about = [&p](double factor, const ObjPoint& centre) {
+        return ObjPoint{centre.x + (p.x - centre.x) * factor, centre.y + (p.y - centre.y) * factor,
+                        centre.z + (p.z - centre.z) * factor};
+    };
+    if (placement == Placement::overflowing) {  // both apart by more than a double holds
+        return {(query ? 1.2e308 : -1.2e308) + p.x * 1e307, p.y * 1e307, p.z * 1e307};
+    }
+    if (!query) {
+        return p;
+    }
+    switch (placement) {
+        case Placement::moved:
+            return {p.x + 10, p.y, p.z};
+        case Placement::scaledUp:
+            return about(100, {3, 0, 0});
+        case Placement::scaledDown:
+            return about(0.01, {3, 0, 0});
+        case Placement::nested:
+            return about(0.01, {0, 0, 0});
+        default:
+            return p;
+    }
+}
+
+Points placedPoints(const Points& points, Placement placement, bool query) {
+    Points result;
+    for (const ObjPoint& p : points) {
+        result.push_back(placed(p, placement, query));
+    }
+    return result;
 }
 
 // Distances and their smallest as the brute force took them.
@@ -77,21 +123,36 @@ struct PointSets {
     std::uint64_t seed;
     std::size_t setSize;
     std::size_t querySize;
+    Placement placement = Placement::among;
+    bool copies = false;  // the queries are the set's own points, placed
 };
 
 void PrintTo(const PointSets& sets, std::ostream* out) {
     *out << sets.name;
 }
 
+// The set and the queries of the case.
+struct Drawn {
+    Points set;
+    Points queries;
+};
+
+Drawn draw(const PointSets& sets) {
+    const Points set = randomPoints(sets.shape, sets.seed, sets.setSize);
+    const Points queries =
+        sets.copies ? set : randomPoints(sets.shape, sets.seed + 1, sets.querySize);
+    return {placedPoints(set, sets.placement, false), placedPoints(queries, sets.placement, true)};
+}
+
 class NearestPoints : public testing::TestWithParam<PointSets> {};
 
 TEST_P(NearestPoints, AreTheBruteForcesToTheLastBit) {
-    const PointSets& sets = GetParam();
-    const Points set = randomPoints(sets.shape, sets.seed, sets.setSize);
-    Points queries = randomPoints(sets.shape, sets.seed + 1, sets.querySize);
-    queries.insert(queries.end(), set.begin(), set.begin() + std::min<std::size_t>(set.size(), 50));
+    Drawn drawn = draw(GetParam());
+    const Points& set = drawn.set;
+    drawn.queries.insert(drawn.queries.end(), set.begin(),
+                         set.begin() + std::min<std::size_t>(set.size(), 50));
     const PointTree tree(set);
-    for (const ObjPoint& q : queries) {
+    for (const ObjPoint& q : drawn.queries) {
         ASSERT_EQ(tree.nearestDistance(q), bruteNearest(q, set))
             << "(" << q.x << ", " << q.y << ", " << q.z << ")";
     }
@@ -100,9 +161,9 @@ TEST_P(NearestPoints, AreTheBruteForcesToTheLastBit) {
 // The deviation of a comparison is the brute force's largest distance over the diagonal
 // of the OBJ's points.
 TEST_P(NearestPoints, GiveTheDeviationOfTheBruteForce) {
-    const PointSets& sets = GetParam();
-    const Points obj = randomPoints(sets.shape, sets.seed, sets.setSize);
-    const Points scene = randomPoints(sets.shape, sets.seed + 1, sets.querySize);
+    const Drawn drawn = draw(GetParam());
+    const Points& obj = drawn.set;
+    const Points& scene = drawn.queries;
     std::vector<ObjGroups::Use> uses;
     for (std::uint32_t p = 0; p < obj.size(); ++p) {
         uses.push_back({0, p});
@@ -129,17 +190,33 @@ TEST_P(NearestPoints, GiveTheDeviationOfTheBruteForce) {
 INSTANTIATE_TEST_SUITE_P(
     RandomSets, NearestPoints,
     // Few points against many queries find the rare query whose nearest point lies just
-    // beyond a split, where a search that skips too much goes wrong.
-    testing::Values(PointSets{"cube", Shape::cube, 1, 2000, 500},
-                    PointSets{"cube_many_queries", Shape::cube, 2, 300, 20000},
-                    PointSets{"cube_small", Shape::cube, 3, 7, 300},
-                    PointSets{"cube_one", Shape::cube, 4, 1, 50},
-                    PointSets{"plane", Shape::plane, 5, 2000, 500},
-                    PointSets{"plane_many_queries", Shape::plane, 6, 100, 20000},
-                    PointSets{"line", Shape::line, 7, 1500, 500},
-                    PointSets{"few_places", Shape::fewPlaces, 8, 3000, 300},
-                    PointSets{"huge_span", Shape::hugeSpan, 9, 1500, 500},
-                    PointSets{"huge_span_small", Shape::hugeSpan, 10, 40, 200}),
+    // beyond a split, where a search that skips too much goes wrong. Queries nested in a
+    // sphere are about equally far from all of its points, where a bound that is a little
+    // too high skips the nearest.
+    testing::Values(
+        PointSets{"cube", Shape::cube, 1, 2000, 500},
+        PointSets{"cube_many_queries", Shape::cube, 2, 300, 20000},
+        PointSets{"cube_small", Shape::cube, 3, 7, 300},
+        PointSets{"cube_one", Shape::cube, 4, 1, 50},
+        PointSets{"plane", Shape::plane, 5, 2000, 500},
+        PointSets{"plane_many_queries", Shape::plane, 6, 100, 20000},
+        PointSets{"line", Shape::line, 7, 1500, 500},
+        PointSets{"few_places", Shape::fewPlaces, 8, 3000, 300},
+        PointSets{"huge_span", Shape::hugeSpan, 9, 1500, 500},
+        PointSets{"huge_span_small", Shape::hugeSpan, 10, 40, 200},
+        PointSets{"sphere", Shape::sphere, 11, 2000, 500},
+        PointSets{"cube_moved", Shape::cube, 12, 2000, 500, Placement::moved},
+        PointSets{"sphere_moved", Shape::sphere, 13, 2000, 500, Placement::moved},
+        PointSets{"cube_scaled_up", Shape::cube, 14, 2000, 500, Placement::scaledUp},
+        PointSets{"sphere_scaled_down", Shape::sphere, 15, 2000, 500, Placement::scaledDown},
+        PointSets{"sphere_nested", Shape::sphere, 16, 3000, 3000, Placement::nested},
+        PointSets{"sphere_nested_copy", Shape::sphere, 17, 3000, 0, Placement::nested, true},
+        PointSets{"sphere_many_nested", Shape::sphere, 18, 200, 20000, Placement::nested},
+        PointSets{"plane_nested_copy", Shape::plane, 19, 2000, 0, Placement::nested, true},
+        PointSets{"cube_nested", Shape::cube, 20, 2000, 2000, Placement::nested},
+        PointSets{"cube_overflowing", Shape::cube, 21, 1000, 500, Placement::overflowing},
+        PointSets{"sphere_overflowing_copy", Shape::sphere, 22, 1000, 0, Placement::overflowing,
+                  true}),
     [](const testing::TestParamInfo<PointSets>& info) { return std::string(info.param.name); });
 
 TEST(PointTree, AnEmptySetHasNoNearestPoint) {

@@ -2,8 +2,9 @@
 # The real fbx_compare given inputs it must refuse or bound: OBJ inputs that are no plain
 # file, far larger than any real export, of a million groups or of a "g" line of millions
 # of names, each under an address-space limit; files that are there but may not be read;
-# and a verdict that cannot be written. Each case must end at once with its exit code and
-# line: never wait for a writer, grow without bound or abort.
+# and a verdict that cannot be written (a full disk, a closed output, a pipe without a
+# reader). Each case must end at once with its exit code and line: never wait for a
+# writer, grow without bound or abort.
 #   fbx_compare_inputs.sh <fbx_compare> <fixtures folder> <output folder> <asan|plain>
 # AddressSanitizer reserves far more address space than any such limit, so an asan build
 # runs the cases without it, and skips the one that needs memory to run out.
@@ -132,6 +133,13 @@ output=$("$compare" "$fbx" "$obj" 2>&1 >/dev/full)
 judge full_disk 1 "$unwritten No space left on device" $? "$output"
 output=$("$compare" "$fbx" "$obj" 2>&1 >&-)
 judge closed_output 1 "$unwritten Bad file descriptor" $? "$output"
+# A pipe whose reader has gone: the FIFO is opened for reading and writing, then for
+# writing alone, and the reading end closed before the tool starts.
+mkfifo "$out/gone_reader"
+exec 3<>"$out/gone_reader" 4>"$out/gone_reader" 3<&-
+output=$("$compare" "$fbx" "$obj" 2>&1 >&4)
+judge gone_reader 1 "$unwritten Broken pipe" $? "$output"
+exec 4>&-
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -24,15 +24,59 @@ struct Failures {
     }
 };
 
-// The largest distance from a point of one set to the nearest point of the other.
-double oneWay(const std::vector<ObjPoint>& from, const std::vector<ObjPoint>& to) {
-    const PointTree nearestOf(to);
-    double largest = 0.0;
-    for (const ObjPoint& p : from) {
-        largest = std::max(largest, nearestOf.nearestDistance(p));
+// The largest distance from a point of either side of every pair to the nearest point of
+// the other side. Only that largest one is wanted, so a point's search may stop at any
+// point no farther than the largest so far: such a point cannot raise it. A sample spread
+// over the whole set is measured first, so that a large distance is known early and most
+// searches stop soon; then every point, in the order a tree keeps, so that one search
+// finds the nodes the one before it used still in the cache.
+class LargestNearest {
+public:
+    LargestNearest(std::size_t total, const ComparisonProgress& progress)
+        : total(total), progress(progress) {}
+
+    void measure(const std::vector<ObjPoint>& scene, const std::vector<ObjPoint>& obj) {
+        measureOneWay(scene, obj);
+        measureOneWay(obj, scene);
     }
-    return largest;
-}
+
+    double distance() const { return largest; }
+
+private:
+    static constexpr std::size_t kSampleSize = 1024;
+    static constexpr std::size_t kProgressStep = 1024;
+
+    void measureOneWay(std::vector<ObjPoint> from, const std::vector<ObjPoint>& to) {
+        const PointTree nearestOf(to);
+        PointTree::arrange(from);
+        const std::size_t step = std::max<std::size_t>(1, from.size() / kSampleSize);
+        for (std::size_t i = 0; i < from.size(); i += step) {
+            measureOne(from[i], nearestOf);
+        }
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            measureOne(from[i], nearestOf);
+            if ((i + 1) % kProgressStep == 0 || i + 1 == from.size()) {
+                report(done + i + 1);
+            }
+        }
+        done += from.size();
+    }
+
+    void measureOne(const ObjPoint& p, const PointTree& to) {
+        largest = std::max(largest, to.nearestDistance(p, largest));
+    }
+
+    void report(std::size_t pointsDone) const {
+        if (progress) {
+            progress(static_cast<double>(pointsDone) / static_cast<double>(total));
+        }
+    }
+
+    const std::size_t total;
+    const ComparisonProgress& progress;
+    std::size_t done = 0;
+    double largest = 0.0;
+};
 
 std::string joined(ObjNames names) {
     std::string text;
@@ -143,6 +187,12 @@ struct Box {
     }
 };
 
+// A mesh's points (or all meshes' points) that are compared with an OBJ group.
+struct ComparedPair {
+    std::vector<ObjPoint> scene;
+    std::size_t group;
+};
+
 // The largest distance relative to the OBJ's size, or why it is no number.
 std::string measureDeviation(double largest, double size, std::optional<double>& deviation) {
     if (!std::isfinite(size)) {
@@ -158,7 +208,8 @@ std::string measureDeviation(double largest, double size, std::optional<double>&
 
 }  // namespace
 
-MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGroups& groups) {
+MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGroups& groups,
+                             const ComparisonProgress& progress) {
     MeshComparison result;
     result.meshes = meshes.size();
     for (const SceneMesh& mesh : meshes) {
@@ -166,22 +217,26 @@ MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGrou
     }
     Failures failures;
     Box objBox;  // of the OBJ points of every pair
-    double largest = 0.0;
+    std::vector<ComparedPair> compared;
     for (const PointPair& pair : pairUp(meshes, groups, failures)) {
-        const std::vector<ObjPoint> obj = groups.points(pair.group);
-        objBox.extend(obj);
-        const std::vector<ObjPoint> scene = scenePoints(pair, failures);
-        if (scene.empty()) {
-            continue;
+        objBox.extend(groups.points(pair.group));
+        std::vector<ObjPoint> scene = scenePoints(pair, failures);
+        if (!scene.empty()) {
+            result.comparedPoints += scene.size() + groups.pointCount(pair.group);
+            compared.push_back({std::move(scene), pair.group});
         }
-        result.comparedPoints += scene.size() + obj.size();
-        largest = std::max({largest, oneWay(scene, obj), oneWay(obj, scene)});
+    }
+    // The OBJ's side is made again here, one pair at a time, so that the points of every
+    // pair are not all held at once.
+    LargestNearest largest(result.comparedPoints, progress);
+    for (const ComparedPair& pair : compared) {
+        largest.measure(pair.scene, groups.points(pair.group));
     }
     std::string failure = failures.text();
     if (result.comparedPoints == 0) {
         failure += "; no point was compared";
     } else {
-        failure += measureDeviation(largest, pointDistance(objBox.low, objBox.high),
+        failure += measureDeviation(largest.distance(), pointDistance(objBox.low, objBox.high),
                                     result.relativeDeviation);
     }
     result.failure = failure.empty() ? "" : failure.substr(2);

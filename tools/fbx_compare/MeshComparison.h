@@ -4,8 +4,10 @@
 // neither its own nor an ancestor's (the first such group in the OBJ); an OBJ whose one
 // group is unnamed is compared with all meshes together. Each matched pair is compared
 // point set against point set, both ways; the result is the largest distance from a
-// point to the nearest of the other set (found through a PointTree, in O(N log N)),
-// divided by the diagonal of the compared OBJ points' bounding box. It is ok within
+// point to the nearest of the other set, divided by the diagonal of the compared OBJ
+// points' bounding box. Nearest points are found through a PointTree, and a point's
+// search ends at the first point no farther than the largest distance so far, which it
+// cannot raise: O(N log N) for sets that agree and for sets moved or scaled apart. It is ok within
 // 1e-4, with every mesh and group matched and at least one point compared; otherwise it
 // says why not, naming at most a few meshes or groups of each kind of failure and
 // counting the rest. A mesh whose world-space points are not all finite numbers is
@@ -15,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +38,12 @@ struct MeshComparison {
     std::string failure;                      // empty when ok; names in printable form
 };
 
-MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGroups& groups);
+// Told now and then while points are compared, with the share of all that is done (the
+// last time 1), so that a long comparison can be shown advancing.
+using ComparisonProgress = std::function<void(double shareDone)>;
+
+MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGroups& groups,
+                             const ComparisonProgress& progress = {});
 
 // The one-line verdict fbx_compare prints.
 std::string describeComparison(const MeshComparison& comparison);

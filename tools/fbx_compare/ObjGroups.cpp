@@ -81,12 +81,18 @@ ObjNames ObjGroups::names(std::size_t group) const {
 }
 
 std::vector<ObjPoint> ObjGroups::points(std::size_t group) const {
-    const std::size_t end =
-        group + 1 < groups.size() ? groups[group + 1].firstUse : pointNumbers.size();
+    const std::size_t first = groups[group].firstUse;
+    const std::size_t end = first + pointCount(group);
     std::vector<ObjPoint> points;
-    points.reserve(end - groups[group].firstUse);
-    for (std::size_t u = groups[group].firstUse; u < end; ++u) {
+    points.reserve(end - first);
+    for (std::size_t u = first; u < end; ++u) {
         points.push_back(allPoints[pointNumbers[u]]);
     }
     return points;
+}
+
+std::size_t ObjGroups::pointCount(std::size_t group) const {
+    const std::size_t end =
+        group + 1 < groups.size() ? groups[group + 1].firstUse : pointNumbers.size();
+    return end - groups[group].firstUse;
 }

@@ -41,6 +41,7 @@ public:
     std::size_t size() const { return groups.size(); }
     ObjNames names(std::size_t group) const;
     std::vector<ObjPoint> points(std::size_t group) const;
+    std::size_t pointCount(std::size_t group) const;
 
 private:
     struct Group {

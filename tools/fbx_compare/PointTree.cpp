@@ -1,32 +1,45 @@
 #include "tools/fbx_compare/PointTree.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cfloat>
+#include <limits>
 #include <tuple>
 
 namespace {
+
+// Ranges of at most this many points are searched one by one: below it, a split and two
+// boxes cost more than the distances they would save.
+constexpr std::size_t kLeafPoints = 8;
 
 double coordinate(const ObjPoint& p, unsigned char axis) {
     return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
 }
 
-// The coordinate along which the points of the range spread the most.
-unsigned char widestAxis(std::vector<ObjPoint>::const_iterator begin,
-                         std::vector<ObjPoint>::const_iterator end) {
-    unsigned char widest = 0;
-    double widestSpread = -1.0;
-    for (unsigned char axis = 0; axis < 3; ++axis) {
-        const auto [low, high] =
-            std::minmax_element(begin, end, [axis](const ObjPoint& a, const ObjPoint& b) {
-                return coordinate(a, axis) < coordinate(b, axis);
-            });
-        const double spread = coordinate(*high, axis) - coordinate(*low, axis);
-        if (spread > widestSpread) {
-            widest = axis;
-            widestSpread = spread;
-        }
+// Halved before adding, so that boxes spanning more than a double holds have one too.
+ObjPoint middleOf(const ObjPoint& low, const ObjPoint& high) {
+    return {low.x / 2 + high.x / 2, low.y / 2 + high.y / 2, low.z / 2 + high.z / 2};
+}
+
+// How far v lies outside [low, high] along one axis, as pointDistance subtracts: rounding
+// keeps the order of differences, so no point within gives a smaller difference.
+double gap(double v, double low, double high) {
+    return v < low ? low - v : v > high ? v - high : 0.0;
+}
+
+// No more than the length pointDistance gives for coordinate differences of at least x, y
+// and z (none negative), and cheaper where the squares neither overflow nor vanish. Either
+// way rounding moves a length a few units in its last place, so the value is taken short
+// by far more than that, and by a few of the smallest steps where those are its units;
+// beyond the largest double a longer difference need not overflow.
+double lengthAtMost(double x, double y, double z) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+        return INFINITY;  // then pointDistance gives no number at all
     }
-    return widest;
+    const double largest = std::max({x, y, z});
+    const double length = largest >= 0x1p-500 && largest <= 0x1p500
+                              ? std::sqrt(x * x + y * y + z * z)
+                              : std::min(std::hypot(x, y, z), DBL_MAX);
+    return length * (1 - 0x1p-40) - 4 * std::numeric_limits<double>::denorm_min();
 }
 
 }  // namespace
@@ -34,6 +47,23 @@ unsigned char widestAxis(std::vector<ObjPoint>::const_iterator begin,
 double pointDistance(const ObjPoint& a, const ObjPoint& b) {
     return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
 }
+
+struct PointTree::Search {
+    ObjPoint p;
+    CentreOffset fromCentre;
+    double enough;
+    double nearest = INFINITY;
+
+    bool done() const { return nearest <= enough; }
+
+    void measure(const ObjPoint& q) { nearest = std::min(nearest, pointDistance(p, q)); }
+
+    // No more than pointDistance from p to any point of the box.
+    double boundTo(const Box& box) const {
+        return lengthAtMost(gap(p.x, box.low.x, box.high.x), gap(p.y, box.low.y, box.high.y),
+                            gap(p.z, box.low.z, box.high.z));
+    }
+};
 
 PointTree::PointTree(std::vector<ObjPoint> set) : points(std::move(set)) {
     const auto asTuple = [](const ObjPoint& p) { return std::tie(p.x, p.y, p.z); };
@@ -43,44 +73,105 @@ PointTree::PointTree(std::vector<ObjPoint> set) : points(std::move(set)) {
         std::unique(points.begin(), points.end(),
                     [&](const ObjPoint& a, const ObjPoint& b) { return asTuple(a) == asTuple(b); }),
         points.end());
-    axes.resize(points.size());
-    build(0, points.size());
+    boxes.resize(points.size());
+    sectors.resize(points.size());
+    if (!points.empty()) {
+        const Box whole = boxAround(points, {0, points.size()});
+        centre = middleOf(whole.low, whole.high);
+    }
+    splitRanges(points, [this](Range range, const Box& box) {
+        boxes[range.middle()] = box;
+        sectors[range.middle()] =
+            PointSector(centre, points.data() + range.begin, points.data() + range.end);
+    });
 }
 
-void PointTree::build(std::size_t begin, std::size_t end) {
-    if (end - begin < 2) {
+void PointTree::arrange(std::vector<ObjPoint>& points) {
+    splitRanges(points, [](Range, const Box&) {});
+}
+
+PointTree::Box PointTree::boxAround(const std::vector<ObjPoint>& points, Range range) {
+    Box box{points[range.begin], points[range.begin]};
+    for (std::size_t i = range.begin + 1; i < range.end; ++i) {
+        const ObjPoint& p = points[i];
+        box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y), std::min(box.low.z, p.z)};
+        box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y),
+                    std::max(box.high.z, p.z)};
+    }
+    return box;
+}
+
+// Each range of more than a few points is split at the median of its widest coordinate:
+// the points below it before the middle, those above after it. described(range, box) is
+// told of every range, before its points are moved within it.
+template <typename Described>
+void PointTree::splitRanges(std::vector<ObjPoint>& points, const Described& described) {
+    std::vector<Range> open;
+    if (!points.empty()) {
+        open.push_back({0, points.size()});
+    }
+    while (!open.empty()) {
+        const Range range = open.back();
+        open.pop_back();
+        const Box box = boxAround(points, range);
+        described(range, box);
+        if (range.end - range.begin <= kLeafPoints) {
+            continue;
+        }
+        unsigned char axis = 0;
+        for (unsigned char other = 1; other < 3; ++other) {
+            if (coordinate(box.high, other) - coordinate(box.low, other) >
+                coordinate(box.high, axis) - coordinate(box.low, axis)) {
+                axis = other;
+            }
+        }
+        const std::size_t middle = range.middle();
+        std::nth_element(points.begin() + range.begin, points.begin() + middle,
+                         points.begin() + range.end, [axis](const ObjPoint& a, const ObjPoint& b) {
+                             return coordinate(a, axis) < coordinate(b, axis);
+                         });
+        open.push_back({middle + 1, range.end});
+        open.push_back({range.begin, middle});
+    }
+}
+
+double PointTree::nearestDistance(const ObjPoint& p, double enough) const {
+    Search query{p, offsetFrom(centre, p), enough};
+    const Range all{0, points.size()};
+    if (!points.empty() && mayBeNearer(query, all, query.boundTo(boxes[all.middle()]))) {
+        search(query, all);
+    }
+    return query.nearest;
+}
+
+// Whether the range, whose box lies boxBound from the query, may hold a point nearer than
+// found: the sector's bound, dearer, is asked only where the box's leaves it open.
+bool PointTree::mayBeNearer(const Search& query, Range range, double boxBound) const {
+    return boxBound < query.nearest &&
+           sectors[range.middle()].distanceAtLeast(query.fromCentre) < query.nearest;
+}
+
+// The range may hold a point nearer than found. Its two halves are searched the nearer
+// box first, each only while it may still hold a nearer point.
+void PointTree::search(Search& query, Range range) const {
+    if (range.end - range.begin <= kLeafPoints) {
+        for (std::size_t i = range.begin; i < range.end && !query.done(); ++i) {
+            query.measure(points[i]);
+        }
         return;
     }
-    const std::size_t middle = begin + (end - begin) / 2;
-    const unsigned char axis = widestAxis(points.begin() + begin, points.begin() + end);
-    std::nth_element(points.begin() + begin, points.begin() + middle, points.begin() + end,
-                     [axis](const ObjPoint& a, const ObjPoint& b) {
-                         return coordinate(a, axis) < coordinate(b, axis);
-                     });
-    axes[middle] = axis;
-    build(begin, middle);
-    build(middle + 1, end);
-}
-
-double PointTree::nearestDistance(const ObjPoint& p) const {
-    double nearest = INFINITY;
-    search(p, 0, points.size(), nearest);
-    return nearest;
-}
-
-// The points before the middle lie at or below its split coordinate, those after at or
-// above; the side of p is searched first, the other only if it may hold a nearer point.
-void PointTree::search(const ObjPoint& p, std::size_t begin, std::size_t end,
-                       double& nearest) const {
-    if (begin == end) {
-        return;
+    const std::size_t middle = range.middle();
+    query.measure(points[middle]);
+    Range halves[2] = {{range.begin, middle}, {middle + 1, range.end}};
+    double bounds[2] = {query.boundTo(boxes[halves[0].middle()]),
+                        query.boundTo(boxes[halves[1].middle()])};
+    if (bounds[1] < bounds[0]) {
+        std::swap(halves[0], halves[1]);
+        std::swap(bounds[0], bounds[1]);
     }
-    const std::size_t middle = begin + (end - begin) / 2;
-    nearest = std::min(nearest, pointDistance(p, points[middle]));
-    const double along = coordinate(p, axes[middle]) - coordinate(points[middle], axes[middle]);
-    const bool below = along < 0;
-    search(p, below ? begin : middle + 1, below ? middle : end, nearest);
-    if (std::fabs(along) < nearest) {
-        search(p, below ? middle + 1 : begin, below ? end : middle, nearest);
+    for (int half = 0; half < 2 && !query.done(); ++half) {
+        if (mayBeNearer(query, halves[half], bounds[half])) {
+            search(query, halves[half]);
+        }
     }
 }

@@ -1,21 +1,26 @@
 // The points of one set arranged for finding the nearest of them to any point: a k-d
-// tree, each node splitting its points at the median of their widest coordinate.
+// tree, each node splitting its points at the median of their widest coordinate and
+// knowing the box around them; ranges of a few points are searched one by one.
 //
-// Exact: a subtree is skipped only when the distance along the split alone is no less
-// than the nearest distance found, and the distance (pointDistance) is never less than
-// any of its coordinate differences, so the answer is the brute force's to the last bit.
-// Building takes O(N log N); a query about O(log N) for points spread in space. Points
-// that coincide are kept once, so a set of many copies of a point cannot make the
-// search visit them all.
+// Exact: a subtree is skipped only when the distance from the point to its box is no less
+// than the nearest distance found. That box distance is taken a little short of what
+// pointDistance could give for any point in the box, rounding included, so the answer is
+// the brute force's to the last bit. Building takes O(N log N); a query about O(log N)
+// when the box bounds separate the set's points, as for sets moved or scaled apart. A
+// point about equally far from every point of the set (the centre of a sphere) is near
+// every box, and its query visits much of the tree. Points that coincide are kept once.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
 #include "tools/fbx_compare/ObjGroups.h"
+#include "tools/fbx_compare/PointSector.h"
 
 // The distance of two points, without squaring, so that points far out do not
-// overflow: the one measure of fbx_compare.
+// overflow: the one measure of fbx_compare. No number (nan) where a coordinate
+// difference overflows.
 double pointDistance(const ObjPoint& a, const ObjPoint& b);
 
 class PointTree {
@@ -23,13 +28,35 @@ public:
     explicit PointTree(std::vector<ObjPoint> points);
 
     // The distance from p to the nearest point of the set; INFINITY for an empty set or
-    // when no distance is a number.
-    double nearestDistance(const ObjPoint& p) const;
+    // when no distance is a number. A search may stop at the first distance no greater
+    // than enough: the result is then that distance, not always the nearest.
+    double nearestDistance(const ObjPoint& p, double enough = -INFINITY) const;
+
+    // Puts points in the order a tree keeps its own: points near each other in space then
+    // mostly stand near each other, so that queries taken in this order find what the one
+    // before used still in the cache.
+    static void arrange(std::vector<ObjPoint>& points);
 
 private:
-    void build(std::size_t begin, std::size_t end);
-    void search(const ObjPoint& p, std::size_t begin, std::size_t end, double& nearest) const;
+    struct Box {
+        ObjPoint low;
+        ObjPoint high;
+    };
+    struct Range {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t middle() const { return begin + (end - begin) / 2; }
+    };
+    struct Search;
 
-    std::vector<ObjPoint> points;     // in tree order: a range's middle point splits it
-    std::vector<unsigned char> axes;  // the split coordinate of each middle point
+    static Box boxAround(const std::vector<ObjPoint>& points, Range range);
+    template <typename Described>
+    static void splitRanges(std::vector<ObjPoint>& points, const Described& described);
+    bool mayBeNearer(const Search& query, Range range, double boxBound) const;
+    void search(Search& query, Range range) const;
+
+    std::vector<ObjPoint> points;      // in tree order: a range's middle point splits it
+    std::vector<Box> boxes;            // of each range of points, at its middle point
+    std::vector<PointSector> sectors;  // of each range, about the centre, as the boxes
+    ObjPoint centre{0, 0, 0};          // of the box around all points
 };

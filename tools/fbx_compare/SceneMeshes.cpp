@@ -30,11 +30,13 @@ ObjPoint worldPoint(const AffineMatrix& global, const KFbxVector4& v) {
 std::vector<SceneMesh> sceneMeshes(KFbxScene& scene) {
     std::vector<SceneMesh> meshes;
     KFbxNode* root = scene.GetRootNode();
+    // Depth first, each node before its children and those in the file's order: the
+    // last child goes onto the stack first, so that the first is taken next.
     std::vector<KFbxNode*> open{root};
     while (!open.empty()) {
         KFbxNode* node = open.back();
         open.pop_back();
-        for (int i = 0; i < node->GetChildCount(); ++i) {
+        for (int i = node->GetChildCount(); i-- > 0;) {
             open.push_back(node->GetChild(i));
         }
         KFbxMesh* mesh = node->GetMesh();

@@ -8,11 +8,15 @@
 // The OBJ is read as the game reads its own files: only a regular file of at most
 // 256 MiB (a folder, a FIFO or a device is refused at once, a larger file before
 // anything is allocated for it). Files too large for memory are refused with a line
-// too, never an abort. Texts from the files are printed with bytes that cannot be
-// printed escaped (FbxAsciiEscapes.h). A line that cannot be written (a full disk, a
-// closed output) is a failure: the reason on standard error and exit 1.
+// too, never an abort. A comparison that takes longer than two seconds shows how far it
+// is on standard error (ProgressLine.h). Texts from the files are printed with bytes
+// that cannot be printed escaped (FbxAsciiEscapes.h). A line that cannot be written (a full disk, a
+// closed output, a pipe whose reader has gone) is a failure: the reason on standard
+// error and exit 1.
 // Not run on the reference files by the test suite: they are not part of the project.
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +29,7 @@
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
 #include "tools/fbx_compare/MeshComparison.h"
 #include "tools/fbx_compare/ObjReader.h"
+#include "tools/fbx_compare/ProgressLine.h"
 #include "tools/fbx_compare/SceneMeshes.h"
 
 namespace {
@@ -36,6 +41,11 @@ constexpr std::uint64_t kMaxObjBytes = std::uint64_t{256} << 20;
 void printLine(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
+}
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 int compare(const char* fbxPath, const char* objPath) {
@@ -58,7 +68,8 @@ int compare(const char* fbxPath, const char* objPath) {
         printLine("read, but the OBJ is not understood: " + error);
         return 1;
     }
-    const MeshComparison comparison = compareMeshes(sceneMeshes(*scene), groups);
+    const MeshComparison comparison =
+        compareMeshes(sceneMeshes(*scene), groups, ProgressLine(stderr, steadySeconds));
     printLine(describeComparison(comparison));
     return comparison.failure.empty() ? 0 : 1;
 }
@@ -91,5 +102,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fbx_compare FILE.fbx FILE.obj\n");
         return 2;
     }
+    // A pipe whose reader has gone fails the write, which is then reported like any
+    // other, instead of ending the tool silently by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     return written(compareCatching(argv[1], argv[2]));
 }

@@ -1,0 +1,96 @@
+#include "tools/fbx_compare/PointSector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Rounding moves each length, cosine and sine here by a few units in the last place of
+// the lengths involved (about 1e-16 of them); these margins are thousands of times that.
+constexpr double kLengthMargin = 1e-12;  // of the sum of the lengths involved
+constexpr double kCosineMargin = 1e-12;  // of 1 - cos, for the angle to the sector
+
+double dot(const ObjPoint& a, const ObjPoint& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+double crossLength(const ObjPoint& a, const ObjPoint& b) {
+    const ObjPoint c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    return std::sqrt(dot(c, c));
+}
+
+bool withinSquareRange(double length) {
+    return length == 0 || (length >= 0x1p-300 && length <= 0x1p300);
+}
+
+}  // namespace
+
+CentreOffset offsetFrom(const ObjPoint& centre, const ObjPoint& p) {
+    const ObjPoint offset{p.x - centre.x, p.y - centre.y, p.z - centre.z};
+    const bool finite = std::isfinite(offset.x) && std::isfinite(offset.y) &&
+                        std::isfinite(offset.z) && std::fabs(offset.x) <= 0x1p300 &&
+                        std::fabs(offset.y) <= 0x1p300 && std::fabs(offset.z) <= 0x1p300;
+    const double length = finite ? std::sqrt(dot(offset, offset)) : INFINITY;
+    return {offset, length, finite && withinSquareRange(length)};
+}
+
+PointSector::PointSector(const ObjPoint& centre, const ObjPoint* begin, const ObjPoint* end) {
+    std::vector<CentreOffset> offsets;
+    offsets.reserve(static_cast<std::size_t>(end - begin));
+    ObjPoint directions{0, 0, 0};
+    for (const ObjPoint* p = begin; p != end; ++p) {
+        offsets.push_back(offsetFrom(centre, *p));
+        const CentreOffset& o = offsets.back();
+        if (!o.usable) {
+            return;
+        }
+        if (o.length > 0) {
+            directions = {directions.x + o.offset.x / o.length,
+                          directions.y + o.offset.y / o.length,
+                          directions.z + o.offset.z / o.length};
+        }
+    }
+    // The axis is the points' mean direction; where they cancel out any axis will do, and
+    // the spread becomes the whole sphere.
+    const double directionsLength = std::sqrt(dot(directions, directions));
+    if (directionsLength > 0) {
+        axis = {directions.x / directionsLength, directions.y / directionsLength,
+                directions.z / directionsLength};
+    }
+    double leastCos = 1;
+    near = INFINITY;
+    for (const CentreOffset& o : offsets) {
+        near = std::min(near, o.length);
+        far = std::max(far, o.length);
+        leastCos = std::min(leastCos, o.length > 0 ? dot(axis, o.offset) / o.length : -1.0);
+    }
+    // The spread is widened by the margin before its cosine and sine are taken, so that a
+    // point's direction rounded the other way still lies within it.
+    const double spread = std::acos(std::clamp(leastCos - kCosineMargin, -1.0, 1.0));
+    cosSpread = std::cos(spread);
+    sinSpread = std::sin(spread);
+    usable = true;
+}
+
+// With V the query's length from the centre, r a point's and b the angle between their
+// directions, the squared distance is (r - V)^2 + 2 r V (1 - cos b). The angle is at
+// least the query's angle to the axis less the spread, and r within [near, far].
+double PointSector::distanceAtLeast(const CentreOffset& query) const {
+    if (!usable || !query.usable) {
+        return -INFINITY;
+    }
+    double oneLessCos = 0;
+    if (query.length > 0) {
+        const double cosToAxis = dot(axis, query.offset) / query.length;
+        if (cosToAxis < cosSpread) {
+            const double sinToAxis = crossLength(axis, query.offset) / query.length;
+            const double cosOutside = cosToAxis * cosSpread + sinToAxis * sinSpread;
+            oneLessCos = std::max(0.0, 1 - cosOutside - kCosineMargin);
+        }
+    }
+    const double r = std::clamp(query.length * (1 - oneLessCos), near, far);
+    const double distance =
+        std::sqrt((r - query.length) * (r - query.length) + 2 * r * query.length * oneLessCos);
+    return (distance - kLengthMargin * (far + query.length)) * (1 - 0x1p-40);
+}

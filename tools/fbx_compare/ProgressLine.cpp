@@ -1,0 +1,21 @@
+#include "tools/fbx_compare/ProgressLine.h"
+
+#include <cmath>
+#include <utility>
+
+ProgressLine::ProgressLine(std::FILE* out, std::function<double()> now)
+    : out(out), now(std::move(now)), begun(this->now()) {}
+
+void ProgressLine::operator()(double shareDone) {
+    const double seconds = now() - begun;
+    const bool finished = shareDone >= 1.0;
+    if (finished ? !shown : seconds < kQuietSeconds || seconds - lastShown < kSecondsBetween) {
+        return;
+    }
+    // Rounded down, so that 100 % means done.
+    std::fprintf(out, "fbx_compare: %d %% of the points compared\n",
+                 static_cast<int>(std::floor(std::fmin(shareDone, 1.0) * 100)));
+    std::fflush(out);
+    lastShown = seconds;
+    shown = true;
+}

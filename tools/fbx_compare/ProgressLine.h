@@ -1,0 +1,27 @@
+// Shows a long comparison advancing, on standard error: from two seconds after it began
+// and at most once a second, a line "fbx_compare: 37 % of the points compared", and the
+// line of 100 % at the end once any was shown. A comparison done within two seconds shows
+// nothing, so that the usual run prints its verdict alone.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+
+class ProgressLine {
+public:
+    // now() gives the seconds of a steady clock; the comparison begins at the first call.
+    ProgressLine(std::FILE* out, std::function<double()> now);
+
+    // Told the share of the points compared, from 0 to 1.
+    void operator()(double shareDone);
+
+private:
+    static constexpr double kQuietSeconds = 2.0;
+    static constexpr double kSecondsBetween = 1.0;
+
+    std::FILE* out;
+    std::function<double()> now;
+    double begun;
+    double lastShown = -kSecondsBetween;
+    bool shown = false;
+};
