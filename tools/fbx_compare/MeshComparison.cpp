@@ -226,8 +226,8 @@ MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGrou
             compared.push_back({std::move(scene), pair.group});
         }
     }
-    // The OBJ's side is made again here, one pair at a time, so that the points of every
-    // pair are not all held at once.
+    // Each pair's OBJ side is made again when it is compared, so that one pair's copy is
+    // held at a time: OBJ groups may share points, each copied for every group.
     LargestNearest largest(result.comparedPoints, progress);
     for (const ComparedPair& pair : compared) {
         largest.measure(pair.scene, groups.points(pair.group));

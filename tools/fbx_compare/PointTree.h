@@ -1,14 +1,17 @@
 // The points of one set arranged for finding the nearest of them to any point: a k-d
 // tree, each node splitting its points at the median of their widest coordinate and
-// knowing the box around them; ranges of a few points are searched one by one.
+// knowing the box around them and the sector about the set's middle that they fill
+// (PointSector.h); ranges of a few points are searched one by one.
 //
-// Exact: a subtree is skipped only when the distance from the point to its box is no less
-// than the nearest distance found. That box distance is taken a little short of what
-// pointDistance could give for any point in the box, rounding included, so the answer is
-// the brute force's to the last bit. Building takes O(N log N); a query about O(log N)
-// when the box bounds separate the set's points, as for sets moved or scaled apart. A
-// point about equally far from every point of the set (the centre of a sphere) is near
-// every box, and its query visits much of the tree. Points that coincide are kept once.
+// Exact: a subtree is skipped only when the distance from the point to its box, or to
+// its sector, is no less than the nearest distance found. Both are taken a little short
+// of what pointDistance could give for any point there, rounding included, so the answer
+// is the brute force's to the last bit. Building takes O(N log N); a query about
+// O(log N) where these bounds separate the set's points: for sets moved or scaled apart,
+// and for a point near the middle of a surface around it. A point about equally far from
+// many points of the set elsewhere (near the centre of one of two spheres side by side)
+// is near many boxes and sectors, and its query visits much of the tree. Points that
+// coincide are kept once.
 #pragma once
 
 #include <cmath>
