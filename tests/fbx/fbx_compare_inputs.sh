@@ -26,13 +26,17 @@ trap 'rm -f "$large" "$sparse" "$groups" "$names"; rm -rf "$denied"' EXIT
 
 passed=0
 failed=0
+# A comparison that runs past two seconds (a large input, or any under a sanitizer) shows
+# its progress on standard error; those lines are not what a case judges.
 # judge <case> <expected exit code> <expected pattern> <exit code> <output>
 judge() {
+  local printed
+  printed=$(grep -v '^fbx_compare: [0-9]* % of the points compared$' <<<"$5")
   # shellcheck disable=SC2053 # the pattern is meant as a pattern
-  if [ "$4" -eq "$2" ] && [[ $5 == $3 ]]; then
+  if [ "$4" -eq "$2" ] && [[ $printed == $3 ]]; then
     passed=$((passed + 1))
   else
-    echo "FAIL: $1: exit $4, expected $2 and \"${3:0:2000}\"; printed: ${5:0:2000}"
+    echo "FAIL: $1: exit $4, expected $2 and \"${3:0:2000}\"; printed: ${printed:0:2000}"
     failed=$((failed + 1))
   fi
 }
