@@ -1,7 +1,8 @@
 // The sector bound of fbx_compare's nearest-point search: never above a distance
-// pointDistance gives for a point of the sector, even where that distance is 0 or
-// rounding could lift the bound over it; and close enough to tell the near part of a
-// sphere from the far part, seen from near its centre, which is what it is for.
+// pointDistance gives for a point of the sector, made from its points or joined from two
+// sectors, even where that distance is 0 or rounding could lift the bound over it; and
+// close enough to tell the near part of a sphere from the far part, seen from near its
+// centre, which is what it is for.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,20 +41,34 @@ double nearestOf(const ObjPoint& query, const Points& points) {
     return nearest;
 }
 
+// Sectors of random patches about random centres, alone and joined in pairs with a point
+// more, against queries on their points, at the centre, near it and about.
 TEST(PointSector, NeverExceedsADistanceToItsPoints) {
     std::mt19937_64 engine(31);
     const auto unit = [&engine] { return static_cast<double>(engine() >> 11) * 0x1p-53; };
     for (int round = 0; round < 300; ++round) {
         const double scale = std::pow(10.0, unit() * 40 - 20);
         const ObjPoint centre{unit() * scale, -unit() * scale, unit() * scale};
-        Points points = spherePatch({0, 0, 0}, unit() * 6.3, unit() * 3.2, 1 + engine() % 40);
-        for (ObjPoint& p : points) {
-            const double r = scale * (0.5 + unit());
-            p = {centre.x + p.x * r, centre.y + p.y * r, centre.z + p.z * r};
-        }
-        const PointSector sector(centre, points.data(), points.data() + points.size());
-        // Queries on the points themselves (distance 0), at the centre, near it and about.
-        Points queries = points;
+        const auto patch = [&] {
+            Points points = spherePatch({0, 0, 0}, unit() * 6.3, unit() * 3.2, 1 + engine() % 40);
+            for (ObjPoint& p : points) {
+                const double r = scale * (0.5 + unit());
+                p = {centre.x + p.x * r, centre.y + p.y * r, centre.z + p.z * r};
+            }
+            return points;
+        };
+        const Points first = patch();
+        const Points second = patch();
+        const ObjPoint extra{centre.x + (unit() - 0.5) * scale, centre.y, centre.z};
+        const PointSector ofFirst(centre, first.data(), first.data() + first.size());
+        const PointSector ofSecond(centre, second.data(), second.data() + second.size());
+        const PointSector joined(ofFirst, first.size(), ofSecond, second.size(),
+                                 offsetFrom(centre, extra));
+        Points all = first;
+        all.insert(all.end(), second.begin(), second.end());
+        all.push_back(extra);
+
+        Points queries = all;
         queries.push_back(centre);
         for (int q = 0; q < 20; ++q) {
             const double reach = scale * (q < 10 ? 0.01 : 3.0);
@@ -62,9 +77,11 @@ TEST(PointSector, NeverExceedsADistanceToItsPoints) {
                                centre.z + (unit() * 2 - 1) * reach});
         }
         for (const ObjPoint& query : queries) {
-            ASSERT_LE(sector.distanceAtLeast(offsetFrom(centre, query)), nearestOf(query, points))
-                << "round " << round << ", query (" << query.x << ", " << query.y << ", " << query.z
-                << ")";
+            const CentreOffset offset = offsetFrom(centre, query);
+            SCOPED_TRACE(testing::Message() << "round " << round << ", query (" << query.x << ", "
+                                            << query.y << ", " << query.z << ")");
+            ASSERT_LE(ofFirst.distanceAtLeast(offset), nearestOf(query, first));
+            ASSERT_LE(joined.distanceAtLeast(offset), nearestOf(query, all));
         }
     }
 }

@@ -10,6 +10,7 @@ namespace {
 // the lengths involved (about 1e-16 of them); these margins are thousands of times that.
 constexpr double kLengthMargin = 1e-12;  // of the sum of the lengths involved
 constexpr double kCosineMargin = 1e-12;  // of 1 - cos, for the angle to the sector
+constexpr double kAngleMargin = 1e-12;   // of an angle, in radians
 
 double dot(const ObjPoint& a, const ObjPoint& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -18,6 +19,11 @@ double dot(const ObjPoint& a, const ObjPoint& b) {
 double crossLength(const ObjPoint& a, const ObjPoint& b) {
     const ObjPoint c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     return std::sqrt(dot(c, c));
+}
+
+// Of two vectors of any length, neither of them 0.
+double angleBetween(const ObjPoint& a, const ObjPoint& b) {
+    return std::atan2(crossLength(a, b), dot(a, b));
 }
 
 bool withinSquareRange(double length) {
@@ -51,13 +57,7 @@ PointSector::PointSector(const ObjPoint& centre, const ObjPoint* begin, const Ob
                           directions.z + o.offset.z / o.length};
         }
     }
-    // The axis is the points' mean direction; where they cancel out any axis will do, and
-    // the spread becomes the whole sphere.
-    const double directionsLength = std::sqrt(dot(directions, directions));
-    if (directionsLength > 0) {
-        axis = {directions.x / directionsLength, directions.y / directionsLength,
-                directions.z / directionsLength};
-    }
+    setAxis(directions);
     double leastCos = 1;
     near = INFINITY;
     for (const CentreOffset& o : offsets) {
@@ -65,19 +65,62 @@ PointSector::PointSector(const ObjPoint& centre, const ObjPoint* begin, const Ob
         far = std::max(far, o.length);
         leastCos = std::min(leastCos, o.length > 0 ? dot(axis, o.offset) / o.length : -1.0);
     }
-    // The spread is widened by the margin before its cosine and sine are taken, so that a
-    // point's direction rounded the other way still lies within it.
-    const double spread = std::acos(std::clamp(leastCos - kCosineMargin, -1.0, 1.0));
-    cosSpread = std::cos(spread);
-    sinSpread = std::sin(spread);
+    // Widened by the margin first, so that a direction rounded the other way still lies
+    // within it.
+    setSpread(std::acos(std::clamp(leastCos - kCosineMargin, -1.0, 1.0)));
     usable = true;
+}
+
+PointSector::PointSector(const PointSector& a, std::size_t countA, const PointSector& b,
+                         std::size_t countB, const CentreOffset& point) {
+    if (!a.usable || !b.usable || !point.usable) {
+        return;
+    }
+    near = std::min({a.near, b.near, point.length});
+    far = std::max({a.far, b.far, point.length});
+    const auto weighted = [](const ObjPoint& v, double weight) {
+        return ObjPoint{v.x * weight, v.y * weight, v.z * weight};
+    };
+    const ObjPoint fromA = weighted(a.axis, static_cast<double>(countA));
+    const ObjPoint fromB = weighted(b.axis, static_cast<double>(countB));
+    const ObjPoint fromPoint =
+        point.length > 0 ? weighted(point.offset, 1 / point.length) : ObjPoint{0, 0, 0};
+    setAxis({fromA.x + fromB.x + fromPoint.x, fromA.y + fromB.y + fromPoint.y,
+             fromA.z + fromB.z + fromPoint.z});
+    // A direction within a part's spread of its axis lies within that spread plus the
+    // part's angle to the new axis; each angle is taken a margin wide.
+    const double spreadOfA = angleBetween(axis, a.axis) + a.spread();
+    const double spreadOfB = angleBetween(axis, b.axis) + b.spread();
+    const double spreadOfPoint = point.length > 0 ? angleBetween(axis, point.offset) : M_PI;
+    setSpread(std::min(M_PI, std::max({spreadOfA, spreadOfB, spreadOfPoint}) + kAngleMargin));
+    usable = true;
+}
+
+// The mean of the directions, where they do not cancel out; otherwise any axis will do,
+// and the spread becomes the whole sphere.
+void PointSector::setAxis(const ObjPoint& directions) {
+    const double length = std::sqrt(dot(directions, directions));
+    if (length > 0) {
+        axis = {directions.x / length, directions.y / length, directions.z / length};
+    }
+}
+
+void PointSector::setSpread(double angle) {
+    cosSpread = std::cos(angle);
+    sinSpread = std::sin(angle);
+}
+
+double PointSector::spread() const {
+    return std::atan2(sinSpread, cosSpread) + kAngleMargin;
 }
 
 // With V the query's length from the centre, r a point's and b the angle between their
 // directions, the squared distance is (r - V)^2 + 2 r V (1 - cos b). The angle is at
 // least the query's angle to the axis less the spread, and r within [near, far].
 double PointSector::distanceAtLeast(const CentreOffset& query) const {
-    if (!usable || !query.usable) {
+    // From as far from the centre as some of the points, the box around them bounds about
+    // as well, for less.
+    if (!usable || !query.usable || (query.length >= near && query.length <= far)) {
         return -INFINITY;
     }
     double oneLessCos = 0;

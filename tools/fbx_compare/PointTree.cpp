@@ -7,9 +7,9 @@
 
 namespace {
 
-// Ranges of at most this many points are searched one by one: below it, a split and two
-// boxes cost more than the distances they would save.
-constexpr std::size_t kLeafPoints = 8;
+// Ranges of at most this many points are searched one by one: below it, a split, two
+// boxes and a sector cost more than the distances they would save.
+constexpr std::size_t kLeafPoints = 32;
 
 double coordinate(const ObjPoint& p, unsigned char axis) {
     return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
@@ -79,15 +79,41 @@ PointTree::PointTree(std::vector<ObjPoint> set) : points(std::move(set)) {
         const Box whole = boxAround(points, {0, points.size()});
         centre = middleOf(whole.low, whole.high);
     }
-    splitRanges(points, [this](Range range, const Box& box) {
-        boxes[range.middle()] = box;
-        sectors[range.middle()] =
-            PointSector(centre, points.data() + range.begin, points.data() + range.end);
-    });
+    splitRanges(points, [this](Range range, const Box& box) { boxes[range.middle()] = box; });
+    if (!points.empty()) {
+        describeSectors({0, points.size()});
+    }
+}
+
+// A range of a few points has the sector of its points, a larger one the sector that
+// holds its halves' and its middle point: made from the leaves up, each point is read
+// once instead of once on every level.
+const PointSector& PointTree::describeSectors(Range range) {
+    PointSector& sector = sectors[range.middle()];
+    if (range.end - range.begin <= kLeafPoints) {
+        sector = PointSector(centre, points.data() + range.begin, points.data() + range.end);
+    } else {
+        const std::size_t middle = range.middle();
+        sector = PointSector(describeSectors({range.begin, middle}), middle - range.begin,
+                             describeSectors({middle + 1, range.end}), range.end - middle - 1,
+                             offsetFrom(centre, points[middle]));
+    }
+    return sector;
 }
 
 void PointTree::arrange(std::vector<ObjPoint>& points) {
     splitRanges(points, [](Range, const Box&) {});
+}
+
+unsigned char PointTree::widestAxis(const Box& box) {
+    unsigned char axis = 0;
+    for (unsigned char other = 1; other < 3; ++other) {
+        if (coordinate(box.high, other) - coordinate(box.low, other) >
+            coordinate(box.high, axis) - coordinate(box.low, axis)) {
+            axis = other;
+        }
+    }
+    return axis;
 }
 
 PointTree::Box PointTree::boxAround(const std::vector<ObjPoint>& points, Range range) {
@@ -118,13 +144,7 @@ void PointTree::splitRanges(std::vector<ObjPoint>& points, const Described& desc
         if (range.end - range.begin <= kLeafPoints) {
             continue;
         }
-        unsigned char axis = 0;
-        for (unsigned char other = 1; other < 3; ++other) {
-            if (coordinate(box.high, other) - coordinate(box.low, other) >
-                coordinate(box.high, axis) - coordinate(box.low, axis)) {
-                axis = other;
-            }
-        }
+        const unsigned char axis = widestAxis(box);
         const std::size_t middle = range.middle();
         std::nth_element(points.begin() + range.begin, points.begin() + middle,
                          points.begin() + range.end, [axis](const ObjPoint& a, const ObjPoint& b) {

@@ -52,9 +52,11 @@ private:
     };
     struct Search;
 
+    static unsigned char widestAxis(const Box& box);
     static Box boxAround(const std::vector<ObjPoint>& points, Range range);
     template <typename Described>
     static void splitRanges(std::vector<ObjPoint>& points, const Described& described);
+    const PointSector& describeSectors(Range range);
     bool mayBeNearer(const Search& query, Range range, double boxBound) const;
     void search(Search& query, Range range) const;
 
