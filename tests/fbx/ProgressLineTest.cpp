@@ -1,4 +1,4 @@
-// fbx_compare's progress on standard error, told the time by a clock of the test's: quiet
+// fbx_compare's progress on standard error, with the clock held at the test's times: quiet
 // for two seconds, then a line at most once a second, and 100 % at the end only after
 // some line was shown.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/windows/Clock.h"
 #include "tools/fbx_compare/ProgressLine.h"
 
 namespace {
@@ -27,12 +28,15 @@ class ProgressLines : public testing::TestWithParam<Progress> {};
 TEST_P(ProgressLines, ShowTheShareOfLongComparisonsOnly) {
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
-    double seconds = 0;
-    ProgressLine line(out, [&seconds] { return 100 + seconds; });
+    // Begun just before the 32-bit clock wraps, which the time across must not mind.
+    const DWORD begun = 0xFFFFFFFFu - 500;
+    holdClockAt(begun);
+    ProgressLine line(out);
     for (const auto& [at, share] : GetParam().calls) {
-        seconds = at;
+        holdClockAt(begun + static_cast<DWORD>(at * 1000));
         line(share);
     }
+    releaseClock();
     std::rewind(out);
     std::string shown;
     for (int c; (c = std::fgetc(out)) != EOF;) {

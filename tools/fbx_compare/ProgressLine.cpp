@@ -1,13 +1,13 @@
 #include "tools/fbx_compare/ProgressLine.h"
 
 #include <cmath>
-#include <utility>
 
-ProgressLine::ProgressLine(std::FILE* out, std::function<double()> now)
-    : out(out), now(std::move(now)), begun(this->now()) {}
+#include "platform/windows/Clock.h"
+
+ProgressLine::ProgressLine(std::FILE* out) : out(out), begun(timeGetTime()) {}
 
 void ProgressLine::operator()(double shareDone) {
-    const double seconds = now() - begun;
+    const double seconds = secondsBetween(begun, timeGetTime());
     const bool finished = shareDone >= 1.0;
     if (finished ? !shown : seconds < kQuietSeconds || seconds - lastShown < kSecondsBetween) {
         return;

@@ -1,16 +1,18 @@
 // Shows a long comparison advancing, on standard error: from two seconds after it began
 // and at most once a second, a line "fbx_compare: 37 % of the points compared", and the
 // line of 100 % at the end once any was shown. A comparison done within two seconds shows
-// nothing, so that the usual run prints its verdict alone.
+// nothing, so that the usual run prints its verdict alone. Timed by the platform's
+// monotonic clock (Clock.h), which tests can hold.
 #pragma once
 
 #include <cstdio>
-#include <functional>
+
+#include "platform/windows/WinTypes.h"
 
 class ProgressLine {
 public:
-    // now() gives the seconds of a steady clock; the comparison begins at the first call.
-    ProgressLine(std::FILE* out, std::function<double()> now);
+    // The comparison begins now.
+    explicit ProgressLine(std::FILE* out);
 
     // Told the share of the points compared, from 0 to 1.
     void operator()(double shareDone);
@@ -20,8 +22,7 @@ private:
     static constexpr double kSecondsBetween = 1.0;
 
     std::FILE* out;
-    std::function<double()> now;
-    double begun;
+    DWORD begun;
     double lastShown = -kSecondsBetween;
     bool shown = false;
 };

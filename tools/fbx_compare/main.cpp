@@ -10,12 +10,11 @@
 // anything is allocated for it). Files too large for memory are refused with a line
 // too, never an abort. A comparison that takes longer than two seconds shows how far it
 // is on standard error (ProgressLine.h). Texts from the files are printed with bytes
-// that cannot be printed escaped (FbxAsciiEscapes.h). A line that cannot be written (a full disk, a
-// closed output, a pipe whose reader has gone) is a failure: the reason on standard
-// error and exit 1.
+// that cannot be printed escaped (FbxAsciiEscapes.h). A line that cannot be written (a
+// full disk, a closed output, a pipe whose reader has gone) is a failure: the reason on
+// standard error and exit 1.
 // Not run on the reference files by the test suite: they are not part of the project.
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -43,11 +42,6 @@ void printLine(std::string_view line) {
     std::fputc('\n', stdout);
 }
 
-double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 int compare(const char* fbxPath, const char* objPath) {
     KFbxSdkManager manager;
     KFbxImporter* importer = KFbxImporter::Create(&manager, "");
@@ -69,7 +63,7 @@ int compare(const char* fbxPath, const char* objPath) {
         return 1;
     }
     const MeshComparison comparison =
-        compareMeshes(sceneMeshes(*scene), groups, ProgressLine(stderr, steadySeconds));
+        compareMeshes(sceneMeshes(*scene), groups, ProgressLine(stderr));
     printLine(describeComparison(comparison));
     return comparison.failure.empty() ? 0 : 1;
 }
