@@ -6,6 +6,7 @@
 
 #include "tools/fbx_compare/FailureList.h"
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
+#include "tools/fbx_compare/PointBox.h"
 #include "tools/fbx_compare/PointTree.h"
 
 namespace {
@@ -174,19 +175,6 @@ std::vector<ObjPoint> scenePoints(const PointPair& pair, Failures& failures) {
     return points;
 }
 
-// The corners of the box around points.
-struct Box {
-    ObjPoint low{INFINITY, INFINITY, INFINITY};
-    ObjPoint high{-INFINITY, -INFINITY, -INFINITY};
-
-    void extend(const std::vector<ObjPoint>& points) {
-        for (const ObjPoint& p : points) {
-            low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-        }
-    }
-};
-
 // A mesh's points (or all meshes' points) that are compared with an OBJ group.
 struct ComparedPair {
     std::vector<ObjPoint> scene;
@@ -216,10 +204,11 @@ MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGrou
         result.vertices += mesh.points.size();
     }
     Failures failures;
-    Box objBox;  // of the OBJ points of every pair
+    PointBox objBox;  // of the OBJ points of every pair
     std::vector<ComparedPair> compared;
     for (const PointPair& pair : pairUp(meshes, groups, failures)) {
-        objBox.extend(groups.points(pair.group));
+        const std::vector<ObjPoint> obj = groups.points(pair.group);
+        objBox.extend(obj.data(), obj.data() + obj.size());
         std::vector<ObjPoint> scene = scenePoints(pair, failures);
         if (!scene.empty()) {
             result.comparedPoints += scene.size() + groups.pointCount(pair.group);

@@ -15,11 +15,6 @@ double coordinate(const ObjPoint& p, unsigned char axis) {
     return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
 }
 
-// Halved before adding, so that boxes spanning more than a double holds have one too.
-ObjPoint middleOf(const ObjPoint& low, const ObjPoint& high) {
-    return {low.x / 2 + high.x / 2, low.y / 2 + high.y / 2, low.z / 2 + high.z / 2};
-}
-
 // How far v lies outside [low, high] along one axis, as pointDistance subtracts: rounding
 // keeps the order of differences, so no point within gives a smaller difference.
 double gap(double v, double low, double high) {
@@ -59,7 +54,7 @@ struct PointTree::Search {
     void measure(const ObjPoint& q) { nearest = std::min(nearest, pointDistance(p, q)); }
 
     // No more than pointDistance from p to any point of the box.
-    double boundTo(const Box& box) const {
+    double boundTo(const PointBox& box) const {
         return lengthAtMost(gap(p.x, box.low.x, box.high.x), gap(p.y, box.low.y, box.high.y),
                             gap(p.z, box.low.z, box.high.z));
     }
@@ -76,10 +71,11 @@ PointTree::PointTree(std::vector<ObjPoint> set) : points(std::move(set)) {
     boxes.resize(points.size());
     sectors.resize(points.size());
     if (!points.empty()) {
-        const Box whole = boxAround(points, {0, points.size()});
-        centre = middleOf(whole.low, whole.high);
+        PointBox whole;
+        whole.extend(points.data(), points.data() + points.size());
+        centre = whole.middle();
     }
-    splitRanges(points, [this](Range range, const Box& box) { boxes[range.middle()] = box; });
+    splitRanges(points, [this](Range range, const PointBox& box) { boxes[range.middle()] = box; });
     if (!points.empty()) {
         describeSectors({0, points.size()});
     }
@@ -102,10 +98,10 @@ const PointSector& PointTree::describeSectors(Range range) {
 }
 
 void PointTree::arrange(std::vector<ObjPoint>& points) {
-    splitRanges(points, [](Range, const Box&) {});
+    splitRanges(points, [](Range, const PointBox&) {});
 }
 
-unsigned char PointTree::widestAxis(const Box& box) {
+unsigned char PointTree::widestAxis(const PointBox& box) {
     unsigned char axis = 0;
     for (unsigned char other = 1; other < 3; ++other) {
         if (coordinate(box.high, other) - coordinate(box.low, other) >
@@ -114,17 +110,6 @@ unsigned char PointTree::widestAxis(const Box& box) {
         }
     }
     return axis;
-}
-
-PointTree::Box PointTree::boxAround(const std::vector<ObjPoint>& points, Range range) {
-    Box box{points[range.begin], points[range.begin]};
-    for (std::size_t i = range.begin + 1; i < range.end; ++i) {
-        const ObjPoint& p = points[i];
-        box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y), std::min(box.low.z, p.z)};
-        box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y),
-                    std::max(box.high.z, p.z)};
-    }
-    return box;
 }
 
 // Each range of more than a few points is split at the median of its widest coordinate:
@@ -139,7 +124,8 @@ void PointTree::splitRanges(std::vector<ObjPoint>& points, const Described& desc
     while (!open.empty()) {
         const Range range = open.back();
         open.pop_back();
-        const Box box = boxAround(points, range);
+        PointBox box;
+        box.extend(points.data() + range.begin, points.data() + range.end);
         described(range, box);
         if (range.end - range.begin <= kLeafPoints) {
             continue;

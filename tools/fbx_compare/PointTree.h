@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tools/fbx_compare/ObjGroups.h"
+#include "tools/fbx_compare/PointBox.h"
 #include "tools/fbx_compare/PointSector.h"
 
 // The distance of two points, without squaring, so that points far out do not
@@ -41,10 +42,6 @@ public:
     static void arrange(std::vector<ObjPoint>& points);
 
 private:
-    struct Box {
-        ObjPoint low;
-        ObjPoint high;
-    };
     struct Range {
         std::size_t begin;
         std::size_t end;
@@ -52,8 +49,7 @@ private:
     };
     struct Search;
 
-    static unsigned char widestAxis(const Box& box);
-    static Box boxAround(const std::vector<ObjPoint>& points, Range range);
+    static unsigned char widestAxis(const PointBox& box);
     template <typename Described>
     static void splitRanges(std::vector<ObjPoint>& points, const Described& described);
     const PointSector& describeSectors(Range range);
@@ -61,7 +57,7 @@ private:
     void search(Search& query, Range range) const;
 
     std::vector<ObjPoint> points;      // in tree order: a range's middle point splits it
-    std::vector<Box> boxes;            // of each range of points, at its middle point
+    std::vector<PointBox> boxes;       // of each range of points, at its middle point
     std::vector<PointSector> sectors;  // of each range, about the centre, as the boxes
     ObjPoint centre{0, 0, 0};          // of the box around all points
 };
