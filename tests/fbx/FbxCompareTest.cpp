@@ -415,6 +415,18 @@ TEST(MeshComparison, MeshesWhosePointsAreNoFiniteNumbersAreNamed) {
     }
 }
 
+// The OBJ's size is that of every matched group, also one whose mesh could not be
+// compared: a deviation is not made larger by a mesh that failed for another reason.
+TEST(MeshComparison, TheObjsSizeHoldsGroupsWhoseMeshWasNotCompared) {
+    const Points raised{{5, 0, 0.001}, {6, 0, 0.001}, {6, 1, 0.001}};
+    const MeshComparison comparison =
+        compareMeshes({mesh("Tri", {}, {{NAN, 2, 3}, {0, 0, 0}, {1, 0, 0}}),
+                       mesh("Second Tri", {}, raised)},
+                      readFixture("obj_object_lines.obj"));
+    ASSERT_TRUE(comparison.relativeDeviation) << comparison.failure;
+    EXPECT_DOUBLE_EQ(*comparison.relativeDeviation, 0.001 / 7);  // the box from 0 to (6, 2, 3)
+}
+
 // As the kit reads them from an FBX file.
 TEST(MeshComparison, PointsOfNanOrInfinityInAnFbxFileAreNamed) {
     const std::string fbx = readBytes(fixturePath("fbx5_root_rotated_scaled.fbx"));

@@ -204,22 +204,28 @@ MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGrou
         result.vertices += mesh.points.size();
     }
     Failures failures;
-    PointBox objBox;  // of the OBJ points of every pair
+    // The OBJ side of a pair is made when it is needed, for the box or for comparing, so
+    // that one pair's copy is held at a time: groups may share points, each copied for
+    // every group.
+    PointBox objBox;  // of the OBJ points of every pair, compared or not
+    const auto extendBox = [&objBox](const std::vector<ObjPoint>& obj) {
+        objBox.extend(obj.data(), obj.data() + obj.size());
+    };
     std::vector<ComparedPair> compared;
     for (const PointPair& pair : pairUp(meshes, groups, failures)) {
-        const std::vector<ObjPoint> obj = groups.points(pair.group);
-        objBox.extend(obj.data(), obj.data() + obj.size());
         std::vector<ObjPoint> scene = scenePoints(pair, failures);
-        if (!scene.empty()) {
+        if (scene.empty()) {
+            extendBox(groups.points(pair.group));
+        } else {
             result.comparedPoints += scene.size() + groups.pointCount(pair.group);
             compared.push_back({std::move(scene), pair.group});
         }
     }
-    // Each pair's OBJ side is made again when it is compared, so that one pair's copy is
-    // held at a time: OBJ groups may share points, each copied for every group.
     LargestNearest largest(result.comparedPoints, progress);
     for (const ComparedPair& pair : compared) {
-        largest.measure(pair.scene, groups.points(pair.group));
+        const std::vector<ObjPoint> obj = groups.points(pair.group);
+        extendBox(obj);
+        largest.measure(pair.scene, obj);
     }
     std::string failure = failures.text();
     if (result.comparedPoints == 0) {
