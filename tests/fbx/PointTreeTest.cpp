@@ -219,6 +219,49 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const testing::TestParamInfo<PointSets>& info) { return std::string(info.param.name); });
 
+// Points a hair off a line, at a scale where the sum of their directions from the tree's
+// centre cancels to about 2^-537 and its square no longer holds its digits: a sector axis
+// of 0.79 instead of 1 put the nearest point (1.5, 2h, 0) to q 1.89 away instead of 1.68,
+// and skipped it. Every scale k of h = k 2^-548 around the failing ones, and with the
+// coordinates turned either way.
+struct TinyScaleSets {
+    Points obj;
+    Points scene;  // the OBJ's points and q
+};
+
+TinyScaleSets tinyScaleSets(int k, int turn) {
+    const double h = k * 0x1p-548;
+    Points obj;
+    for (const double x : {-2.5, -2.0, -1.75, -1.5, -1.25, -1.0, -0.75, -0.5, 0.25, 0.5, 0.625,
+                           0.75, 1.0, 1.25, 1.375, 1.5}) {
+        obj.push_back({x, 2 * h, 0});
+    }
+    for (int i = 0; i <= 16; ++i) {
+        obj.push_back({1.5625 + i * (2.5 - 1.5625) / 16, 0, i % 2 == 0 ? 1.0 : -1.0});
+    }
+    Points scene = obj;
+    scene.push_back({2, h - 1.6, 0});
+    const auto turned = [turn](const ObjPoint& p) {
+        return turn == 0 ? p : turn == 1 ? ObjPoint{p.z, p.x, p.y} : ObjPoint{p.y, p.z, p.x};
+    };
+    std::transform(obj.begin(), obj.end(), obj.begin(), turned);
+    std::transform(scene.begin(), scene.end(), scene.begin(), turned);
+    return {obj, scene};
+}
+
+TEST(PointTree, FindsTheNearestPointAtScalesWhereSquaresLoseTheirDigits) {
+    for (int k = 60; k <= 110; ++k) {
+        for (int turn = 0; turn < 3; ++turn) {
+            const TinyScaleSets sets = tinyScaleSets(k, turn);
+            const ObjPoint& q = sets.scene.back();
+            EXPECT_EQ(PointTree(sets.obj).nearestDistance(q), bruteNearest(q, sets.obj))
+                << "k " << k << ", turn " << turn;
+        }
+    }
+    const TinyScaleSets issue = tinyScaleSets(75, 0);
+    EXPECT_NEAR(PointTree(issue.obj).nearestDistance(issue.scene.back()), 1.67631, 1e-5);
+}
+
 TEST(PointTree, AnEmptySetHasNoNearestPoint) {
     EXPECT_EQ(PointTree({}).nearestDistance({0, 0, 0}), INFINITY);
 }

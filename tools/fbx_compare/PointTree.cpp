@@ -5,6 +5,8 @@
 #include <limits>
 #include <tuple>
 
+#include "tools/fbx_compare/PointLength.h"
+
 namespace {
 
 // Ranges of at most this many points are searched one by one: below it, a split, two
@@ -22,18 +24,14 @@ double gap(double v, double low, double high) {
 }
 
 // No more than the length pointDistance gives for coordinate differences of at least x, y
-// and z (none negative), and cheaper where the squares neither overflow nor vanish. Either
-// way rounding moves a length a few units in its last place, so the value is taken short
-// by far more than that, and by a few of the smallest steps where those are its units;
-// beyond the largest double a longer difference need not overflow.
+// and z (none negative). Rounding moves either length a few units in its last place, so
+// the value is taken short by far more than that, and by a few of the smallest steps where
+// those are its units; beyond the largest double a longer difference need not overflow.
 double lengthAtMost(double x, double y, double z) {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
         return INFINITY;  // then pointDistance gives no number at all
     }
-    const double largest = std::max({x, y, z});
-    const double length = largest >= 0x1p-500 && largest <= 0x1p500
-                              ? std::sqrt(x * x + y * y + z * z)
-                              : std::min(std::hypot(x, y, z), DBL_MAX);
+    const double length = std::min(vectorLength(x, y, z), DBL_MAX);
     return length * (1 - 0x1p-40) - 4 * std::numeric_limits<double>::denorm_min();
 }
 
