@@ -6,6 +6,7 @@
 
 #include "tools/fbx_compare/FailureList.h"
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
+#include "tools/fbx_compare/LargestNearest.h"
 #include "tools/fbx_compare/PointBox.h"
 #include "tools/fbx_compare/PointTree.h"
 
@@ -23,60 +24,6 @@ struct Failures {
         return meshesWithoutGroup.text() + groupsWithoutMesh.text() + meshesNotFinite.text() +
                meshesWithoutPoints.text();
     }
-};
-
-// The largest distance from a point of either side of every pair to the nearest point of
-// the other side. Only that largest one is wanted, so a point's search may stop at any
-// point no farther than the largest so far: such a point cannot raise it. A sample spread
-// over the whole set is measured first, so that a large distance is known early and most
-// searches stop soon; then every point, in the order a tree keeps, so that one search
-// finds the nodes the one before it used still in the cache.
-class LargestNearest {
-public:
-    LargestNearest(std::size_t total, const ComparisonProgress& progress)
-        : total(total), progress(progress) {}
-
-    void measure(const std::vector<ObjPoint>& scene, const std::vector<ObjPoint>& obj) {
-        measureOneWay(scene, obj);
-        measureOneWay(obj, scene);
-    }
-
-    double distance() const { return largest; }
-
-private:
-    static constexpr std::size_t kSampleSize = 1024;
-    static constexpr std::size_t kProgressStep = 1024;
-
-    void measureOneWay(std::vector<ObjPoint> from, const std::vector<ObjPoint>& to) {
-        const PointTree nearestOf(to);
-        PointTree::arrange(from);
-        const std::size_t step = std::max<std::size_t>(1, from.size() / kSampleSize);
-        for (std::size_t i = 0; i < from.size(); i += step) {
-            measureOne(from[i], nearestOf);
-        }
-        for (std::size_t i = 0; i < from.size(); ++i) {
-            measureOne(from[i], nearestOf);
-            if ((i + 1) % kProgressStep == 0 || i + 1 == from.size()) {
-                report(done + i + 1);
-            }
-        }
-        done += from.size();
-    }
-
-    void measureOne(const ObjPoint& p, const PointTree& to) {
-        largest = std::max(largest, to.nearestDistance(p, largest));
-    }
-
-    void report(std::size_t pointsDone) const {
-        if (progress) {
-            progress(static_cast<double>(pointsDone) / static_cast<double>(total));
-        }
-    }
-
-    const std::size_t total;
-    const ComparisonProgress& progress;
-    std::size_t done = 0;
-    double largest = 0.0;
 };
 
 std::string joined(ObjNames names) {

@@ -5,9 +5,9 @@
 // group is unnamed is compared with all meshes together. Each matched pair is compared
 // point set against point set, both ways; the result is the largest distance from a
 // point to the nearest of the other set, divided by the diagonal of the compared OBJ
-// points' bounding box. Nearest points are found through a PointTree, and a point's
-// search ends at the first point no farther than the largest distance so far, which it
-// cannot raise: O(N log N) for sets that agree and for sets moved or scaled apart. It is ok within
+// points' bounding box, measured as LargestNearest.h says: never above the brute force's
+// figure and at most 1e-10 of it below, in O(N log N) for sets that agree, sets moved or
+// scaled apart and copies nested inside. It is ok within
 // 1e-4, with every mesh and group matched and at least one point compared; otherwise it
 // says why not, naming at most a few meshes or groups of each kind of failure and
 // counting the rest. A mesh whose world-space points are not all finite numbers is

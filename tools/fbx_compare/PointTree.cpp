@@ -58,7 +58,8 @@ struct PointTree::Search {
     }
 };
 
-PointTree::PointTree(std::vector<ObjPoint> set) : points(std::move(set)) {
+PointTree::PointTree(std::vector<ObjPoint> set, std::optional<ObjPoint> sectorCentre)
+    : points(std::move(set)) {
     const auto asTuple = [](const ObjPoint& p) { return std::tie(p.x, p.y, p.z); };
     std::sort(points.begin(), points.end(),
               [&](const ObjPoint& a, const ObjPoint& b) { return asTuple(a) < asTuple(b); });
@@ -68,12 +69,15 @@ PointTree::PointTree(std::vector<ObjPoint> set) : points(std::move(set)) {
         points.end());
     boxes.resize(points.size());
     sectors.resize(points.size());
-    if (!points.empty()) {
-        PointBox whole;
-        whole.extend(points.data(), points.data() + points.size());
-        centre = whole.middle();
-    }
     splitRanges(points, [this](Range range, const PointBox& box) { boxes[range.middle()] = box; });
+    if (!points.empty()) {
+        const PointBox& whole = boxes[Range{0, points.size()}.middle()];
+        aimSectorsAt(sectorCentre ? *sectorCentre : whole.middle());
+    }
+}
+
+void PointTree::aimSectorsAt(const ObjPoint& sectorCentre) {
+    centre = sectorCentre;
     if (!points.empty()) {
         describeSectors({0, points.size()});
     }
