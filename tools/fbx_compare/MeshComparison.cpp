@@ -145,6 +145,9 @@ std::string measureDeviation(double largest, double size, std::optional<double>&
 
 MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGroups& groups,
                              const ComparisonProgress& progress) {
+    if (progress) {
+        progress(0.0);
+    }
     MeshComparison result;
     result.meshes = meshes.size();
     for (const SceneMesh& mesh : meshes) {

@@ -38,8 +38,9 @@ struct MeshComparison {
     std::string failure;                      // empty when ok; names in printable form
 };
 
-// Told now and then while points are compared, with the share of all that is done (the
-// last time 1), so that a long comparison can be shown advancing.
+// Told now and then while meshes are compared, with the share of all points that is done:
+// 0 when the comparison begins, 1 the last time, so that a long comparison can be shown
+// advancing.
 using ComparisonProgress = std::function<void(double shareDone)>;
 
 MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGroups& groups,
