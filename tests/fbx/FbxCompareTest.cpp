@@ -2,7 +2,9 @@
 // meshes with groups, and its verdict, each shown by a small OBJ fixture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -210,8 +212,17 @@ TEST(ObjGroups, CornersAndCoordinatesAreReadOnlyAsWholeNumbers) {
     }
 }
 
-SceneMesh mesh(const std::string& name, std::vector<std::string> ancestors, Points points) {
-    return SceneMesh{name, std::move(ancestors), std::move(points)};
+// A mesh below the ancestors named, parent first: a scene of its own.
+SceneMesh mesh(const std::string& name, const std::vector<std::string>& ancestors, Points points) {
+    SceneMesh made{name, {}, std::move(points)};
+    if (!ancestors.empty()) {
+        auto nodes = std::make_shared<std::vector<SceneNode>>();
+        for (auto up = ancestors.rbegin(); up != ancestors.rend(); ++up) {
+            nodes->push_back({*up, nodes->empty() ? kSceneRoot : nodes->size() - 1});
+        }
+        made.parent = {nodes, nodes->size() - 1};
+    }
+    return made;
 }
 
 TEST(MeshComparison, MeshesOfOneNameAreToldApartByTheirAncestors) {
@@ -389,6 +400,183 @@ TEST(MeshComparison, MeshesAreNamedInTheFbxFilesOrder) {
               "no mesh for OBJ group Other; no point was compared");
 }
 
+// A model of an FBX 6.1 text: a Null, or a Mesh of one triangle when it has vertices.
+struct FbxModel {
+    std::string name;        // without "Model::"; "Scene" for the root's transform
+    std::string parent;      // without "Model::"
+    std::string properties;  // lines of Properties60
+    std::string vertices = "";
+};
+
+std::string property(const std::string& name, const std::string& values) {
+    return "\t\t\tProperty: \"" + name + "\", \"Vector3D\", \"A+\"," + values + "\n";
+}
+
+std::string fbxText(const std::vector<FbxModel>& models) {
+    std::string objects;
+    std::string connections;
+    for (const FbxModel& model : models) {
+        const std::string name = "Model::" + model.name;
+        objects += "\tModel: \"" + name + "\", \"" + (model.vertices.empty() ? "Null" : "Mesh") +
+                   "\" {\n\t\tProperties60:  {\n" + model.properties + "\t\t}\n";
+        if (!model.vertices.empty()) {
+            objects += "\t\tVertices: " + model.vertices + "\n\t\tPolygonVertexIndex: 0,1,-3\n";
+        }
+        objects += "\t}\n";
+        if (model.name != "Scene") {
+            connections += "\tConnect: \"OO\", \"" + name + "\", \"Model::" + model.parent + "\"\n";
+        }
+    }
+    return "; FBX 6.1.0 project file\nFBXHeaderExtension:  {\n\tFBXVersion: 6100\n}\n"
+           "Objects:  {\n" +
+           objects + "}\nConnections:  {\n" + connections + "}\n";
+}
+
+void buildScene(const std::string& text, KFbxScene& scene) {
+    FbxDocument document;
+    std::string error;
+    ASSERT_TRUE(readFbxDocument(text, document, error)) << error;
+    ASSERT_TRUE(buildFbxScene(document, scene, error)) << error;
+}
+
+// Every transform part at every level, the root's too: the kit applies each node's local
+// transform and then its parent's, up to the root.
+std::vector<FbxModel> transformedLevels() {
+    const std::string pivots =
+        property("RotationPivot", "0.5,-1,2") + property("ScalingPivot", "-0.25,0.75,1") +
+        property("RotationOffset", "3,0,-1") + property("ScalingOffset", "0,1.5,0.5");
+    return {
+        {"Scene", "",
+         property("Lcl Rotation", "-90,0,0") + property("Lcl Scaling", "2.54,2.54,2.54")},
+        {"Top", "Scene",
+         property("Lcl Translation", "10,-20,30") + property("Lcl Rotation", "30,45,60") +
+             property("Lcl Scaling", "2,3,0.5") + pivots + property("RotationOrder", "4"),
+         "1,2,3,-4,0.5,6,7,-8,0.25"},
+        {"Middle", "Top",
+         property("Lcl Translation", "-3,7,1.5") + property("Lcl Rotation", "-15,80,5") +
+             property("PreRotation", "10,-20,30") + property("PostRotation", "-5,15,25") +
+             property("RotationOrder", "2") + property("Lcl Scaling", "1,-1,2")},
+        {"Lower", "Middle",
+         property("Lcl Translation", "0.125,100,-7") + property("Lcl Rotation", "170,-33,12") +
+             property("Lcl Scaling", "0.1,0.2,0.3") + pivots + property("RotationOrder", "5"),
+         "0,0,0,1,0,0,0,1,0"},
+        {"Bottom", "Lower",
+         property("Lcl Translation", "5,5,5") + property("Lcl Rotation", "1,2,3") +
+             property("Lcl Scaling", "7,7,7") + property("PreRotation", "90,0,-45"),
+         "-1.5,2.5,1000,3,-2,1,0.001,0.002,0.003"},
+        {"Side", "Middle", property("Lcl Rotation", "0,0,37"), "9,8,7,6,5,4,3,2,1"},
+    };
+}
+
+// fbx_compare composes each node's world transform from its parent's, in the other order
+// of the same products as KFbxNode::GetGlobalFromDefaultTake, which multiplies up the
+// ancestry for every node: the points agree but for the last bits.
+TEST(SceneMeshes, WorldPointsAreThoseOfTheKitsGlobalTransformAtEveryDepth) {
+    KFbxScene scene("");
+    ASSERT_NO_FATAL_FAILURE(buildScene(fbxText(transformedLevels()), scene));
+    const std::vector<SceneMesh> meshes = sceneMeshes(scene);
+    std::vector<std::string> names;
+    for (const SceneMesh& found : meshes) {
+        names.push_back(found.name);
+    }
+    ASSERT_EQ(names, (std::vector<std::string>{"Top", "Lower", "Bottom", "Side"}));
+    std::vector<KFbxNode*> open{scene.GetRootNode()};
+    std::size_t checked = 0;
+    while (!open.empty()) {
+        KFbxNode* node = open.back();
+        open.pop_back();
+        for (int i = 0; i < node->GetChildCount(); ++i) {
+            open.push_back(node->GetChild(i));
+        }
+        KFbxMesh* kitMesh = node->GetMesh();
+        if (kitMesh == nullptr) {
+            continue;
+        }
+        const std::string name = std::string(node->GetName()).substr(7);
+        const SceneMesh& found =
+            meshes[std::find(names.begin(), names.end(), name) - names.begin()];
+        const AffineMatrix global = node->GetGlobalFromDefaultTake();
+        ASSERT_EQ(found.points.size(), 3u) << name;
+        for (int c = 0; c < 3; ++c) {
+            const KFbxVector4& v = kitMesh->GetControlPoints()[c];
+            double expected[3];
+            for (int k = 0; k < 3; ++k) {
+                expected[k] =
+                    v[0] * global(0, k) + v[1] * global(1, k) + v[2] * global(2, k) + global(3, k);
+            }
+            const double scale = std::max(
+                {1.0, std::abs(expected[0]), std::abs(expected[1]), std::abs(expected[2])});
+            const ObjPoint& p = found.points[c];
+            EXPECT_NEAR(p.x, expected[0], 1e-12 * scale) << name << " point " << c;
+            EXPECT_NEAR(p.y, expected[1], 1e-12 * scale) << name << " point " << c;
+            EXPECT_NEAR(p.z, expected[2], 1e-12 * scale) << name << " point " << c;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4u);
+}
+
+// The ancestors' names, parent first, as a mesh's table of nodes gives them.
+std::vector<std::string> ancestorNames(const SceneMesh& found) {
+    std::vector<std::string> names;
+    for (std::size_t up = found.parent.node; up != kSceneRoot;
+         up = (*found.parent.nodes)[up].parent) {
+        names.push_back((*found.parent.nodes)[up].name);
+    }
+    return names;
+}
+
+// Every mesh of a scene shares one table of the nodes above meshes, each name once.
+TEST(SceneMeshes, MeshesShareTheirAncestorsNames) {
+    KFbxScene scene("");
+    ASSERT_NO_FATAL_FAILURE(buildScene(fbxText(transformedLevels()), scene));
+    const std::vector<SceneMesh> meshes = sceneMeshes(scene);
+    ASSERT_EQ(meshes.size(), 4u);
+    const std::vector<std::vector<std::string>> ancestors{
+        {}, {"Middle", "Top"}, {"Lower", "Middle", "Top"}, {"Middle", "Top"}};
+    for (std::size_t m = 0; m < meshes.size(); ++m) {
+        EXPECT_EQ(ancestorNames(meshes[m]), ancestors[m]) << meshes[m].name;
+        EXPECT_EQ(meshes[m].parent.nodes, meshes[0].parent.nodes) << meshes[m].name;
+    }
+    ASSERT_NE(meshes[0].parent.nodes, nullptr);
+    EXPECT_EQ(meshes[0].parent.nodes->size(), 3u);  // Top, Middle, Lower: not Bottom or Side
+}
+
+// A chain of meshes, each the child of the one before and named N<level>, each a triangle
+// moved by (1, 0, 0) from its parent's.
+std::string meshChain(int length) {
+    std::vector<FbxModel> models;
+    for (int i = 0; i < length; ++i) {
+        models.push_back({"N" + std::to_string(i), i == 0 ? "Scene" : "N" + std::to_string(i - 1),
+                          property("Lcl Translation", "1,0,0"), "0,0,0,1,0,0,0,1,0"});
+    }
+    return fbxText(models);
+}
+
+// The OBJ points of the triangle of meshChain's mesh at the level, after the given ones.
+std::string chainPoints(int level) {
+    const std::string x = std::to_string(level + 1);
+    const std::string next = std::to_string(level + 2);
+    return "v " + x + " 0 0\nv " + next + " 0 0\nv " + x + " 1 0\n";
+}
+
+TEST(SceneMeshes, ADeepChainIsComparedAtEveryDepth) {
+    constexpr int kLength = 300;
+    KFbxScene scene("");
+    ASSERT_NO_FATAL_FAILURE(buildScene(meshChain(kLength), scene));
+    const std::vector<SceneMesh> meshes = sceneMeshes(scene);
+    ASSERT_EQ(meshes.size(), static_cast<std::size_t>(kLength));
+    EXPECT_EQ(ancestorNames(meshes.back()).size(), static_cast<std::size_t>(kLength - 1));
+    EXPECT_EQ(ancestorNames(meshes.back()).back(), "N0");
+    std::string obj;
+    for (int i = 0; i < kLength; ++i) {
+        obj += chainPoints(i) + "f -3 -2 -1\n";
+    }
+    const MeshComparison comparison = compareMeshes(meshes, readText(obj));
+    EXPECT_EQ(describeComparison(comparison),
+              "meshes 300, vertices 900, max deviation / size 0, ok");
+}
+
 // Points of "nan" or "1.#INF" gave "the deviation is more than can be measured": the
 // verdict names the mesh they belong to, and the other meshes are still measured.
 TEST(MeshComparison, MeshesWhosePointsAreNoFiniteNumbersAreNamed) {
@@ -419,10 +607,9 @@ TEST(MeshComparison, MeshesWhosePointsAreNoFiniteNumbersAreNamed) {
 // compared: a deviation is not made larger by a mesh that failed for another reason.
 TEST(MeshComparison, TheObjsSizeHoldsGroupsWhoseMeshWasNotCompared) {
     const Points raised{{5, 0, 0.001}, {6, 0, 0.001}, {6, 1, 0.001}};
-    const MeshComparison comparison =
-        compareMeshes({mesh("Tri", {}, {{NAN, 2, 3}, {0, 0, 0}, {1, 0, 0}}),
-                       mesh("Second Tri", {}, raised)},
-                      readFixture("obj_object_lines.obj"));
+    const MeshComparison comparison = compareMeshes(
+        {mesh("Tri", {}, {{NAN, 2, 3}, {0, 0, 0}, {1, 0, 0}}), mesh("Second Tri", {}, raised)},
+        readFixture("obj_object_lines.obj"));
     ASSERT_TRUE(comparison.relativeDeviation) << comparison.failure;
     EXPECT_DOUBLE_EQ(*comparison.relativeDeviation, 0.001 / 7);  // the box from 0 to (6, 2, 3)
 }

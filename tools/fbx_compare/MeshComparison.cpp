@@ -87,6 +87,16 @@ std::string joined(ObjNames names) {
     return text.empty() ? "(unnamed)" : text;
 }
 
+bool isAncestorName(const SceneMesh& mesh, std::string_view name) {
+    for (std::size_t up = mesh.parent.node; up != kSceneRoot;
+         up = (*mesh.parent.nodes)[up].parent) {
+        if ((*mesh.parent.nodes)[up].name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Names of the group that are neither the mesh's nor an ancestor's; none when the group
 // does not hold the mesh's name at all.
 std::optional<std::size_t> unexplainedNames(const SceneMesh& mesh, ObjNames names) {
@@ -94,8 +104,7 @@ std::optional<std::size_t> unexplainedNames(const SceneMesh& mesh, ObjNames name
         return std::nullopt;
     }
     return std::count_if(names.begin(), names.end(), [&mesh](std::string_view name) {
-        return name != mesh.name && std::find(mesh.ancestors.begin(), mesh.ancestors.end(), name) ==
-                                        mesh.ancestors.end();
+        return name != mesh.name && !isAncestorName(mesh, name);
     });
 }
 

@@ -18,16 +18,32 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/fbx_compare/ObjGroups.h"
 
+// A node of a scene that is some mesh's ancestor, below the scene's root: its name and
+// its parent's place in the table of such nodes that the scene's meshes share, so that a
+// deep scene holds each name once. A parent stands before its children.
+struct SceneNode {
+    std::string name;    // without a "Model::" prefix
+    std::size_t parent;  // kSceneRoot for a child of the scene's root
+};
+inline constexpr std::size_t kSceneRoot = static_cast<std::size_t>(-1);
+
+// A mesh's parent: a place in its scene's table of nodes. {} for a child of the root.
+struct SceneParent {
+    std::shared_ptr<const std::vector<SceneNode>> nodes;  // may be null for a root child
+    std::size_t node = kSceneRoot;                        // in nodes
+};
+
 struct SceneMesh {
-    std::string name;                    // without a "Model::" prefix
-    std::vector<std::string> ancestors;  // parent first, up to below the scene's root
-    std::vector<ObjPoint> points;        // control points in world space
+    std::string name;              // without a "Model::" prefix
+    SceneParent parent;            // its ancestors' names, parent first, through the table
+    std::vector<ObjPoint> points;  // control points in world space
 };
 
 struct MeshComparison {
