@@ -14,6 +14,16 @@
 // named and not compared. Where the ratio is no finite number (points of some 1e308
 // span more than a double holds), the comparison fails with that reason and gives no
 // number.
+//
+// Matching costs a look-up per name of the OBJ in an index of the scene's names; one
+// depth-first walk of the scene that keeps, for each group, how many of its names the
+// path from the root explains (a node with children costs the groups holding its name);
+// and for each mesh one look at each group holding its name. That is linear in the scene
+// and the OBJ's names, wide or deep, with a group per mesh or groups listing ancestors.
+// Still quadratic: many meshes of one name against many groups holding it (N meshes
+// "Box", each below its own parent, and groups "g Box Parent<i>": N x N looks), and many
+// nodes with children of one name that many groups hold. The kit keeps one model of a
+// name, so in a file's scene only names that differ before "::" can repeat.
 #pragma once
 
 #include <cstddef>
