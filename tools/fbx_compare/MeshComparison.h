@@ -14,20 +14,46 @@
 // named and not compared. Where the ratio is no finite number (points of some 1e308
 // span more than a double holds), the comparison fails with that reason and gives no
 // number.
+//
+// Matching costs a look-up per name of the OBJ in an index of the scene's names; one
+// depth-first walk of the scene that keeps, for each group, how many of its names the
+// path from the root explains (a node with children costs the groups holding its name);
+// and for each mesh one look at each group holding its name. That is linear in the scene
+// and the OBJ's names, wide or deep, with a group per mesh or groups listing ancestors.
+// Still quadratic: many meshes of one name against many groups holding it (N meshes
+// "Box", each below its own parent, and groups "g Box Parent<i>": N x N looks), and many
+// nodes with children of one name that many groups hold. The kit keeps one model of a
+// name, so in a file's scene only names that differ before "::" can repeat.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/fbx_compare/ObjGroups.h"
 
+// A node of a scene that is some mesh's ancestor, below the scene's root: its name and
+// its parent's place in the table of such nodes that the scene's meshes share, so that a
+// deep scene holds each name once. A parent stands before its children.
+struct SceneNode {
+    std::string name;    // without a "Model::" prefix
+    std::size_t parent;  // kSceneRoot for a child of the scene's root
+};
+inline constexpr std::size_t kSceneRoot = static_cast<std::size_t>(-1);
+
+// A mesh's parent: a place in its scene's table of nodes. {} for a child of the root.
+struct SceneParent {
+    std::shared_ptr<const std::vector<SceneNode>> nodes;  // may be null for a root child
+    std::size_t node = kSceneRoot;                        // in nodes
+};
+
 struct SceneMesh {
-    std::string name;                    // without a "Model::" prefix
-    std::vector<std::string> ancestors;  // parent first, up to below the scene's root
-    std::vector<ObjPoint> points;        // control points in world space
+    std::string name;              // without a "Model::" prefix
+    SceneParent parent;            // its ancestors' names, parent first, through the table
+    std::vector<ObjPoint> points;  // control points in world space
 };
 
 struct MeshComparison {
