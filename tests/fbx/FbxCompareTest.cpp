@@ -1,6 +1,7 @@
 // fbx_compare's reading of OBJ files as other exporters lay them out, its matching of
 // meshes with groups, and its verdict, each shown by a small OBJ fixture.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,9 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/fbx/FbxTestSupport.h"
@@ -104,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
         const std::string name = info.param.fixture;
         return name.substr(4, name.find('.') - 4);
     });
+
+// The list keeps where each name ends in 4 bytes: text that would end past them is
+// refused, whatever bound the reader sets on the file. The 4 GiB name is zero pages that
+// are mapped, never read.
+TEST(ObjNameList, RefusesTextBeyondWhatItsOffsetsHold) {
+    constexpr std::size_t kFourGiB = std::size_t{1} << 32;
+    void* pages =
+        mmap(nullptr, kFourGiB, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    const std::string_view huge(static_cast<const char*>(pages), kFourGiB);
+    ObjNameList names{"Box"};
+    EXPECT_THROW(names.add(huge), std::length_error);
+    EXPECT_THROW(names.add(huge.substr(0, kFourGiB - 3)), std::length_error);
+    munmap(pages, kFourGiB);
+    EXPECT_EQ(names.size(), 1u);
+    EXPECT_EQ(names.last(), "Box");
+}
 
 TEST(ObjGroups, EscapesOfACharacterCodeAreDecodedAndOthersKept) {
     const std::pair<const char*, const char*> cases[] = {
