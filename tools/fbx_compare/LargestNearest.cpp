@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <optional>
 
 #include "tools/fbx_compare/PointBox.h"
 
@@ -22,7 +21,7 @@ constexpr double kClusterSpan = 4;
 struct Part {
     std::size_t begin;
     std::size_t end;
-    std::optional<ObjPoint> centre;  // where its searches see the sectors from, if anew
+    ObjPoint centre;  // where its searches see the other side's sectors from
 };
 
 PointBox boxAround(const ObjPoint* begin, const ObjPoint* end) {
@@ -40,12 +39,13 @@ bool holds(const PointBox& box, const ObjPoint& p) {
            box.low.z <= p.z && p.z <= box.high.z;
 }
 
-// Cuts the points [begin, end), in tree order, into the parts that the sectors of the
-// other side's tree are aimed anew for: clusters of points lying within the box of the
-// other side, each far from it compared with its own size, as a copy shrunk inside a
-// surface is; their middle sees the surface about equally far in every direction. Other
-// points keep the aim before them. Ranges are halved as the tree order splits them, down
-// to parts of leastPoints.
+// Cuts the points [begin, end), in tree order, into parts by where the sectors of the
+// other side's tree are best seen from. A cluster of points within the box of the other
+// side and far from it compared with its own size, as a copy shrunk inside a surface is,
+// sees them from its own middle, from where the surface lies about equally far in every
+// direction. Other points see them from the other side's middle: from outside, a
+// surface around that middle is then bounded as a cap, where its box reaches out by its
+// size. Ranges are halved as the tree order splits them, down to parts of leastPoints.
 void cutIntoParts(const std::vector<ObjPoint>& points, std::size_t begin, std::size_t end,
                   const PointTree& other, const PointBox& otherBox, std::size_t leastPoints,
                   std::vector<Part>& parts) {
@@ -55,7 +55,7 @@ void cutIntoParts(const std::vector<ObjPoint>& points, std::size_t begin, std::s
     if (holds(otherBox, middle) && other.nearestDistance(middle, reach) > reach) {
         parts.push_back({begin, end, middle});
     } else if (end - begin < 2 * leastPoints) {
-        parts.push_back({begin, end, std::nullopt});
+        parts.push_back({begin, end, otherBox.middle()});
     } else {
         const std::size_t half = begin + (end - begin) / 2;
         cutIntoParts(points, begin, half, other, otherBox, leastPoints, parts);
@@ -81,14 +81,15 @@ void LargestNearest::measureOneWay(std::vector<ObjPoint> from, const std::vector
     }
     PointTree::arrange(from);
     const std::size_t count = from.size();
-    ObjPoint aim = boxAround(from.data(), from.data() + count).middle();
+    const PointBox toBox = boxAround(to.data(), to.data() + to.size());
+    ObjPoint aim = toBox.middle();
     PointTree nearestOf(to, aim);
     std::vector<Part> parts;
-    cutIntoParts(from, 0, count, nearestOf, boxAround(to.data(), to.data() + to.size()),
+    cutIntoParts(from, 0, count, nearestOf, toBox,
                  std::max(kLeastPointsInAPart, to.size() / kMostAimsPerSide), parts);
     const auto aimFor = [&](const Part& part) {
-        if (part.centre && !samePoint(*part.centre, aim)) {
-            aim = *part.centre;
+        if (!samePoint(part.centre, aim)) {
+            aim = part.centre;
             nearestOf.aimSectorsAt(aim);
         }
     };

@@ -10,17 +10,23 @@
 // measures instead of searching the whole set.
 //
 // Exactness: with E the brute force's figure, the result R lies in [E (1 - 1e-10), E].
-// R is the exact nearest distance of some point, so R <= E. Every other point's search
-// stopped at a distance d <= fl(R' + R' 2^-34) for the R' of its time, R' <= R, so its
-// nearest distance is at most R (1 + 2^-34) (1 + 2^-53) < R (1 + 1e-10), and so is E.
+// R is 0 or the exact nearest distance of some point, so R <= E. Every point's nearest
+// distance is R's at the time, or at most where its search could stop, fl(R' + R' 2^-34)
+// for the R' of its time, R' <= R: at most R (1 + 2^-34) (1 + 2^-53) < R (1 + 1e-10),
+// and so is E.
 //
 // The points of one side are taken in the order of a tree of their own, so that a search
 // finds the nodes the one before used still in the cache, after a sample spread over the
 // side, so that a large distance is known early. The other side's tree sees its sectors
-// (PointTree.h) from the middle of the points being searched for: of the whole side for
-// the sample, then of each of up to 8 parts of it in that order, so that a side whose
-// points lie in several clusters, each nested in a part of the other side, is seen from
-// near each cluster in turn. More clusters than parts leave some queries seen from afar.
+// (PointTree.h) from that side's own middle, from where a surface around it is bounded
+// as a cap from outside; but a cluster of points inside the other side's box, far from
+// the other side compared with its size (as a copy shrunk inside a surface), sees them
+// from its own middle, from where the surface lies about equally far in every direction.
+// Clusters are found by halving the side in its tree order, down to parts of 4096 points
+// and a 64th of the other side: aiming the sectors anew costs a pass over the other side,
+// so all aims together cost about as much as searching. Clusters smaller than that, or
+// cut through by the halving, are seen from the other side's middle and may be slow.
+
 #pragma once
 
 #include <cstddef>
@@ -31,7 +37,8 @@
 
 class LargestNearest {
 public:
-    // total: the points of every pair, both sides, for the share told to progress.
+    // total: the points of every pair, both sides, for the share told to progress, which
+    // is held, not copied.
     LargestNearest(std::size_t total, const ComparisonProgress& progress);
 
     // Both ways: from each point of either side to the nearest of the other.

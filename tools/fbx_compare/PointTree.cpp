@@ -159,8 +159,22 @@ bool PointTree::mayBeNearer(const Search& query, Range range, double boxBound) c
            sectors[range.middle()].distanceAtLeast(query.fromCentre) < query.nearest;
 }
 
-// The range may hold a point nearer than found. Its two halves are searched the nearer
-// box first, each only while it may still hold a nearer point.
+// Whether the second half is the better guess of where the nearest point lies: the half
+// whose box holds the query, where one does, else the half whose middle point is nearer.
+// From outside both boxes, their distances tell the halves apart badly where they are
+// small against the distance, or where the query lies inside a surface they are parts
+// of: the boxes of a curved surface reach out by their size, their points do not.
+bool PointTree::searchSecondFirst(const Search& query, const Range halves[2],
+                                  const double boxBounds[2]) const {
+    if (boxBounds[0] <= 0 || boxBounds[1] <= 0) {
+        return boxBounds[1] < boxBounds[0];
+    }
+    return pointDistance(query.p, points[halves[1].middle()]) <
+           pointDistance(query.p, points[halves[0].middle()]);
+}
+
+// The range may hold a point nearer than found. Its two halves are searched the better
+// guess first, each only while it may still hold a nearer point.
 void PointTree::search(Search& query, Range range) const {
     if (range.end - range.begin <= kLeafPoints) {
         for (std::size_t i = range.begin; i < range.end && !query.done(); ++i) {
@@ -173,7 +187,7 @@ void PointTree::search(Search& query, Range range) const {
     Range halves[2] = {{range.begin, middle}, {middle + 1, range.end}};
     double bounds[2] = {query.boundTo(boxes[halves[0].middle()]),
                         query.boundTo(boxes[halves[1].middle()])};
-    if (bounds[1] < bounds[0]) {
+    if (searchSecondFirst(query, halves, bounds)) {
         std::swap(halves[0], halves[1]);
         std::swap(bounds[0], bounds[1]);
     }

@@ -2,20 +2,23 @@
 // tree, each node splitting its points at the median of their widest coordinate and
 // knowing the box around them and the sector about a centre that they fill
 // (PointSector.h); ranges of a few points are searched one by one. The sectors bound best
-// from queries near their centre, so a caller that knows where its queries lie aims them
-// there (the middle of the queries' box); by default they are about the set's own middle.
+// from near their centre or from outside a surface around it, so a caller may aim them
+// where its queries are best served (LargestNearest.h); by default they are about the
+// set's own middle. Of a node's halves, the one whose box holds the query is searched
+// first, else the one whose middle point is nearer.
 //
 // Exact: a subtree is skipped only when the distance from the point to its box, or to
 // its sector, is no less than the nearest distance found. Both are taken a little short
 // of what pointDistance could give for any point there, rounding included, so the answer
 // is the brute force's to the last bit. Building takes O(N log N), aiming the sectors
 // O(N); a query about O(log N) where these bounds separate the set's points: for sets
-// moved or scaled apart, and for a point near the sectors' centre inside a surface around
-// it. A point about equally far from many points of the set elsewhere (near the centre of
-// one of two spheres side by side, the sectors aimed at the other) is near many boxes and
-// sectors, and its query visits much of the tree; so does one whose distances to the
-// points differ by less than the bounds' margins (about 1e-12 of the lengths), where only
-// a search that may stop early ends soon. Points that coincide are kept once.
+// moved or scaled apart, for a point near the sectors' centre inside a surface around it
+// and for one far outside it. A point about equally far from many points of the set
+// elsewhere (near the centre of one of two spheres side by side, the sectors aimed at the
+// other) is near many boxes and sectors, and its query visits much of the tree; so does
+// one whose distances to the points differ by less than the bounds' margins (about 1e-12
+// of the lengths), where only a search that may stop early ends soon. Points that
+// coincide are kept once.
 #pragma once
 
 #include <cmath>
@@ -64,6 +67,8 @@ private:
     static void splitRanges(std::vector<ObjPoint>& points, const Described& described);
     const PointSector& describeSectors(Range range);
     bool mayBeNearer(const Search& query, Range range, double boxBound) const;
+    bool searchSecondFirst(const Search& query, const Range halves[2],
+                           const double boxBounds[2]) const;
     void search(Search& query, Range range) const;
 
     std::vector<ObjPoint> points;      // in tree order: a range's middle point splits it
