@@ -17,15 +17,10 @@
 //
 // The points of one side are taken in the order of a tree of their own, so that a search
 // finds the nodes the one before used still in the cache, after a sample spread over the
-// side, so that a large distance is known early. The other side's tree sees its sectors
-// (PointTree.h) from that side's own middle, from where a surface around it is bounded
-// as a cap from outside; but a cluster of points inside the other side's box, far from
-// the other side compared with its size (as a copy shrunk inside a surface), sees them
-// from its own middle, from where the surface lies about equally far in every direction.
-// Clusters are found by halving the side in its tree order, down to parts of 4096 points
-// and a 64th of the other side: aiming the sectors anew costs a pass over the other side,
-// so all aims together cost about as much as searching. Clusters smaller than that, or
-// cut through by the halving, are seen from the other side's middle and may be slow.
+// side, so that a large distance is known early; part by part, each seeing the other
+// side's sectors from where SearchParts.h says, which is why copies nested in each other,
+// even almost at one point and in several clusters, cost about as much as files that
+// agree.
 
 #pragma once
 

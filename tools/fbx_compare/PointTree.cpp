@@ -143,13 +143,47 @@ void PointTree::splitRanges(std::vector<ObjPoint>& points, const Described& desc
     }
 }
 
+std::optional<ObjPoint> PointTree::middleOfNodeFarFrom(const PointBox& from, double span) const {
+    const auto distanceTo = [&from](const PointBox& box) {
+        const auto apart = [](double low, double high, double otherLow, double otherHigh) {
+            return std::max({0.0, otherLow - high, low - otherHigh});
+        };
+        return vectorLength(apart(from.low.x, from.high.x, box.low.x, box.high.x),
+                            apart(from.low.y, from.high.y, box.low.y, box.high.y),
+                            apart(from.low.z, from.high.z, box.low.z, box.high.z));
+    };
+    for (Range range{0, points.size()}; range.end - range.begin > kLeafPoints;) {
+        const PointBox& box = boxes[range.middle()];
+        if (distanceTo(box) > span * pointDistance(box.low, box.high) / 2) {
+            return box.middle();
+        }
+        const Range halves[2] = {{range.begin, range.middle()}, {range.middle() + 1, range.end}};
+        range = distanceTo(boxes[halves[1].middle()]) < distanceTo(boxes[halves[0].middle()])
+                    ? halves[1]
+                    : halves[0];
+    }
+    return std::nullopt;
+}
+
 double PointTree::nearestDistance(const ObjPoint& p, double enough) const {
     Search query{p, offsetFrom(centre, p), enough};
+    searchAll(query);
+    return query.nearest;
+}
+
+// As if a point just beyond reach were found already, so that only nodes nearer are
+// searched.
+bool PointTree::holdsPointWithin(const ObjPoint& p, double reach) const {
+    Search query{p, offsetFrom(centre, p), reach, std::nextafter(reach, INFINITY)};
+    searchAll(query);
+    return query.nearest <= reach;
+}
+
+void PointTree::searchAll(Search& query) const {
     const Range all{0, points.size()};
     if (!points.empty() && mayBeNearer(query, all, query.boundTo(boxes[all.middle()]))) {
         search(query, all);
     }
-    return query.nearest;
 }
 
 // Whether the range, whose box lies boxBound from the query, may hold a point nearer than

@@ -49,6 +49,17 @@ public:
     // than enough: the result is then that distance, not always the nearest.
     double nearestDistance(const ObjPoint& p, double enough = -INFINITY) const;
 
+    // Whether some point lies within reach of p: a search that looks no farther, cheap
+    // where few boxes come that near.
+    bool holdsPointWithin(const ObjPoint& p, double reach) const;
+
+    // The middle of the first node on the way from the root towards the box, each step
+    // into the half whose box lies nearer, whose box lies more than span times its half
+    // diagonal from the box; none where the way reaches a range of a few points first.
+    // Seen from that middle, a surface the node's points lie on about it is bounded as a
+    // cap from anywhere in the box.
+    std::optional<ObjPoint> middleOfNodeFarFrom(const PointBox& box, double span) const;
+
     // Puts points in the order a tree keeps its own: points near each other in space then
     // mostly stand near each other, so that queries taken in this order find what the one
     // before used still in the cache.
@@ -66,6 +77,7 @@ private:
     template <typename Described>
     static void splitRanges(std::vector<ObjPoint>& points, const Described& described);
     const PointSector& describeSectors(Range range);
+    void searchAll(Search& query) const;
     bool mayBeNearer(const Search& query, Range range, double boxBound) const;
     bool searchSecondFirst(const Search& query, const Range halves[2],
                            const double boxBounds[2]) const;
