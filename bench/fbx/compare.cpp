@@ -1,10 +1,12 @@
 // fbx_compare's comparison of a mesh of N points with its OBJ group, both ways, each
 // point's nearest in the other set, for the ways the two sides agree or disagree: the OBJ
 // a sphere's export (matched), the FBX's sphere moved away from it, scaled by 100 or by
-// 0.01 about a point outside it (as a unit mismatch does), and the sphere against its own
-// copy scaled by 0.01 about its centre (nested). The time should grow as N log N in each
-// (reported as the complexity), where the brute force grew as N squared; the cases that
-// disagree should take no more than a few times the matched one.
+// 0.01 about a point outside it (as a unit mismatch does), the sphere against its own
+// copy scaled by 0.01 about its centre (nested), or by 1e-9, nested almost at one point,
+// and a mesh of two spheres side by side against its copy with each sphere shrunk by 1e-6
+// about its own centre (two clusters). The time should grow as N log N in each (reported
+// as the complexity), where the brute force grew as N squared; the cases that disagree
+// should take no more than a few times the matched one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -44,7 +46,16 @@ struct Sides {
     std::vector<ObjPoint> fbx;
 };
 
-enum class Case { matched, moved, scaledUp, scaledDown, nested };
+enum class Case { matched, moved, scaledUp, scaledDown, nested, nestedAtAPoint, twoClusters };
+
+// Each sphere of the two shrunk by factor about its own centre.
+std::vector<ObjPoint> twoSpheres(std::size_t count, double factor) {
+    std::vector<ObjPoint> points = scaled(spherePoints(count / 2, 0.0), factor, {-1.5, 0, 0});
+    const std::vector<ObjPoint> right =
+        scaled(spherePoints(count - count / 2, 0.0), factor, {1.5, 0, 0});
+    points.insert(points.end(), right.begin(), right.end());
+    return points;
+}
 
 Sides sides(Case which, std::size_t count) {
     const std::vector<ObjPoint> sphere = spherePoints(count, 0.0);
@@ -60,6 +71,10 @@ Sides sides(Case which, std::size_t count) {
             return {offCentre, scaled(offCentre, 0.01, {0, 0, 0})};
         case Case::nested:
             return {sphere, scaled(sphere, 0.01, {0, 0, 0})};
+        case Case::nestedAtAPoint:
+            return {sphere, scaled(sphere, 1e-9, {0, 0, 0})};
+        case Case::twoClusters:
+            return {twoSpheres(count, 1.0), twoSpheres(count, 1e-6)};
     }
     return {};
 }
@@ -93,5 +108,7 @@ SPHERE_CASE(moved, Case::moved);
 SPHERE_CASE(scaled_by_100, Case::scaledUp);
 SPHERE_CASE(scaled_by_0_01, Case::scaledDown);
 SPHERE_CASE(nested, Case::nested);
+SPHERE_CASE(nested_at_a_point, Case::nestedAtAPoint);
+SPHERE_CASE(two_clusters, Case::twoClusters);
 
 }  // namespace

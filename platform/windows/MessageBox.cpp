@@ -140,7 +140,8 @@ void showWindow(Display* display, const std::string& text, const std::string& ca
     const int roomHeight = DisplayHeight(display, screen) - 2 * border;
     const auto lines = fitLines(text, roomWidth, roomHeight);
     const BoxLayout box = layOut(lines, roomWidth);
-    // Centred, as an error box is expected; one the display cannot hold starts at its corner.
+    // Centred, as an error box is expected; each way the display cannot hold it, it starts
+    // at the display's edge.
     const int x = std::max(0, (roomWidth - box.width) / 2);
     const int y = std::max(0, (roomHeight - box.height) / 2);
     const Window window =

@@ -7,8 +7,10 @@
 // window. Line feeds start new lines, a line wider than the display is broken at
 // blanks, and lines past what the display's height holds are left out, the last one
 // shown ending in "...", so that the whole box lies on any display from 122 x 106
-// pixels up; on a smaller one it starts at the display's top left corner. Without a
-// display the call returns at once. The owner window and the style are accepted and
+// pixels up. Each way the box is centred where the display holds it: one too wide
+// starts at the display's left edge, one too high at its top edge, and each stays
+// centred the other way (at 4000 x 100 the box is centred across, at the top). Without
+// a display the call returns at once. The owner window and the style are accepted and
 // not used beyond that: there is always one OK button. The return value is IDOK.
 #pragma once
 

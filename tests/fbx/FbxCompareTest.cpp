@@ -1,10 +1,18 @@
 // fbx_compare's reading of OBJ files as other exporters lay them out, its matching of
 // meshes with groups, and its verdict, each shown by a small OBJ fixture.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/fbx/FbxTestSupport.h"
@@ -99,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
         const std::string name = info.param.fixture;
         return name.substr(4, name.find('.') - 4);
     });
+
+// The list keeps where each name ends in 4 bytes: text that would end past them is
+// refused, whatever bound the reader sets on the file. The 4 GiB name is zero pages that
+// are mapped, never read.
+TEST(ObjNameList, RefusesTextBeyondWhatItsOffsetsHold) {
+    constexpr std::size_t kFourGiB = std::size_t{1} << 32;
+    void* pages =
+        mmap(nullptr, kFourGiB, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    const std::string_view huge(static_cast<const char*>(pages), kFourGiB);
+    ObjNameList names{"Box"};
+    EXPECT_THROW(names.add(huge), std::length_error);
+    EXPECT_THROW(names.add(huge.substr(0, kFourGiB - 3)), std::length_error);
+    munmap(pages, kFourGiB);
+    EXPECT_EQ(names.size(), 1u);
+    EXPECT_EQ(names.last(), "Box");
+}
 
 TEST(ObjGroups, EscapesOfACharacterCodeAreDecodedAndOthersKept) {
     const std::pair<const char*, const char*> cases[] = {
@@ -210,8 +235,17 @@ TEST(ObjGroups, CornersAndCoordinatesAreReadOnlyAsWholeNumbers) {
     }
 }
 
-SceneMesh mesh(const std::string& name, std::vector<std::string> ancestors, Points points) {
-    return SceneMesh{name, std::move(ancestors), std::move(points)};
+// A mesh below the ancestors named, parent first: a scene of its own.
+SceneMesh mesh(const std::string& name, const std::vector<std::string>& ancestors, Points points) {
+    SceneMesh made{name, {}, std::move(points)};
+    if (!ancestors.empty()) {
+        auto nodes = std::make_shared<std::vector<SceneNode>>();
+        for (auto up = ancestors.rbegin(); up != ancestors.rend(); ++up) {
+            nodes->push_back({*up, nodes->empty() ? kSceneRoot : nodes->size() - 1});
+        }
+        made.parent = {nodes, nodes->size() - 1};
+    }
+    return made;
 }
 
 TEST(MeshComparison, MeshesOfOneNameAreToldApartByTheirAncestors) {
@@ -389,6 +423,366 @@ TEST(MeshComparison, MeshesAreNamedInTheFbxFilesOrder) {
               "no mesh for OBJ group Other; no point was compared");
 }
 
+// A model of an FBX 6.1 text: a Null, or a Mesh of one triangle when it has vertices.
+struct FbxModel {
+    std::string name;        // "Model::" added unless it holds "::"; "Scene" for the root
+    std::string parent;      // as the name
+    std::string properties;  // lines of Properties60
+    std::string vertices = "";
+};
+
+std::string property(const std::string& name, const std::string& values) {
+    return "\t\t\tProperty: \"" + name + "\", \"Vector3D\", \"A+\"," + values + "\n";
+}
+
+std::string fbxText(const std::vector<FbxModel>& models) {
+    std::string objects;
+    std::string connections;
+    const auto fullName = [](const std::string& name) {
+        return name.find("::") == std::string::npos ? "Model::" + name : name;
+    };
+    for (const FbxModel& model : models) {
+        const std::string name = fullName(model.name);
+        objects += "\tModel: \"" + name + "\", \"" + (model.vertices.empty() ? "Null" : "Mesh") +
+                   "\" {\n\t\tProperties60:  {\n" + model.properties + "\t\t}\n";
+        if (!model.vertices.empty()) {
+            objects += "\t\tVertices: " + model.vertices + "\n\t\tPolygonVertexIndex: 0,1,-3\n";
+        }
+        objects += "\t}\n";
+        if (model.name != "Scene") {
+            connections +=
+                "\tConnect: \"OO\", \"" + name + "\", \"" + fullName(model.parent) + "\"\n";
+        }
+    }
+    return "; FBX 6.1.0 project file\nFBXHeaderExtension:  {\n\tFBXVersion: 6100\n}\n"
+           "Objects:  {\n" +
+           objects + "}\nConnections:  {\n" + connections + "}\n";
+}
+
+void buildScene(const std::string& text, KFbxScene& scene) {
+    FbxDocument document;
+    std::string error;
+    ASSERT_TRUE(readFbxDocument(text, document, error)) << error;
+    ASSERT_TRUE(buildFbxScene(document, scene, error)) << error;
+}
+
+// Every transform part at every level, the root's too: the kit applies each node's local
+// transform and then its parent's, up to the root.
+std::vector<FbxModel> transformedLevels() {
+    const std::string pivots =
+        property("RotationPivot", "0.5,-1,2") + property("ScalingPivot", "-0.25,0.75,1") +
+        property("RotationOffset", "3,0,-1") + property("ScalingOffset", "0,1.5,0.5");
+    return {
+        {"Scene", "",
+         property("Lcl Rotation", "-90,0,0") + property("Lcl Scaling", "2.54,2.54,2.54")},
+        {"Top", "Scene",
+         property("Lcl Translation", "10,-20,30") + property("Lcl Rotation", "30,45,60") +
+             property("Lcl Scaling", "2,3,0.5") + pivots + property("RotationOrder", "4"),
+         "1,2,3,-4,0.5,6,7,-8,0.25"},
+        {"Middle", "Top",
+         property("Lcl Translation", "-3,7,1.5") + property("Lcl Rotation", "-15,80,5") +
+             property("PreRotation", "10,-20,30") + property("PostRotation", "-5,15,25") +
+             property("RotationOrder", "2") + property("Lcl Scaling", "1,-1,2")},
+        {"Lower", "Middle",
+         property("Lcl Translation", "0.125,100,-7") + property("Lcl Rotation", "170,-33,12") +
+             property("Lcl Scaling", "0.1,0.2,0.3") + pivots + property("RotationOrder", "5"),
+         "0,0,0,1,0,0,0,1,0"},
+        {"Bottom", "Lower",
+         property("Lcl Translation", "5,5,5") + property("Lcl Rotation", "1,2,3") +
+             property("Lcl Scaling", "7,7,7") + property("PreRotation", "90,0,-45"),
+         "-1.5,2.5,1000,3,-2,1,0.001,0.002,0.003"},
+        {"Side", "Middle", property("Lcl Rotation", "0,0,37"), "9,8,7,6,5,4,3,2,1"},
+    };
+}
+
+// fbx_compare composes each node's world transform from its parent's, in the other order
+// of the same products as KFbxNode::GetGlobalFromDefaultTake, which multiplies up the
+// ancestry for every node: the points agree but for the last bits.
+TEST(SceneMeshes, WorldPointsAreThoseOfTheKitsGlobalTransformAtEveryDepth) {
+    KFbxScene scene("");
+    ASSERT_NO_FATAL_FAILURE(buildScene(fbxText(transformedLevels()), scene));
+    const std::vector<SceneMesh> meshes = sceneMeshes(scene);
+    std::vector<std::string> names;
+    for (const SceneMesh& found : meshes) {
+        names.push_back(found.name);
+    }
+    ASSERT_EQ(names, (std::vector<std::string>{"Top", "Lower", "Bottom", "Side"}));
+    std::vector<KFbxNode*> open{scene.GetRootNode()};
+    std::size_t checked = 0;
+    while (!open.empty()) {
+        KFbxNode* node = open.back();
+        open.pop_back();
+        for (int i = 0; i < node->GetChildCount(); ++i) {
+            open.push_back(node->GetChild(i));
+        }
+        KFbxMesh* kitMesh = node->GetMesh();
+        if (kitMesh == nullptr) {
+            continue;
+        }
+        const std::string name = std::string(node->GetName()).substr(7);
+        const SceneMesh& found =
+            meshes[std::find(names.begin(), names.end(), name) - names.begin()];
+        const AffineMatrix global = node->GetGlobalFromDefaultTake();
+        ASSERT_EQ(found.points.size(), 3u) << name;
+        for (int c = 0; c < 3; ++c) {
+            const KFbxVector4& v = kitMesh->GetControlPoints()[c];
+            double expected[3];
+            for (int k = 0; k < 3; ++k) {
+                expected[k] =
+                    v[0] * global(0, k) + v[1] * global(1, k) + v[2] * global(2, k) + global(3, k);
+            }
+            const double scale = std::max(
+                {1.0, std::abs(expected[0]), std::abs(expected[1]), std::abs(expected[2])});
+            const ObjPoint& p = found.points[c];
+            EXPECT_NEAR(p.x, expected[0], 1e-12 * scale) << name << " point " << c;
+            EXPECT_NEAR(p.y, expected[1], 1e-12 * scale) << name << " point " << c;
+            EXPECT_NEAR(p.z, expected[2], 1e-12 * scale) << name << " point " << c;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4u);
+}
+
+// The ancestors' names, parent first, as a mesh's table of nodes gives them.
+std::vector<std::string> ancestorNames(const SceneMesh& found) {
+    std::vector<std::string> names;
+    for (std::size_t up = found.parent.node; up != kSceneRoot;
+         up = (*found.parent.nodes)[up].parent) {
+        names.push_back((*found.parent.nodes)[up].name);
+    }
+    return names;
+}
+
+// Every mesh of a scene shares one table of the nodes above meshes, each name once.
+TEST(SceneMeshes, MeshesShareTheirAncestorsNames) {
+    KFbxScene scene("");
+    ASSERT_NO_FATAL_FAILURE(buildScene(fbxText(transformedLevels()), scene));
+    const std::vector<SceneMesh> meshes = sceneMeshes(scene);
+    ASSERT_EQ(meshes.size(), 4u);
+    const std::vector<std::vector<std::string>> ancestors{
+        {}, {"Middle", "Top"}, {"Lower", "Middle", "Top"}, {"Middle", "Top"}};
+    for (std::size_t m = 0; m < meshes.size(); ++m) {
+        EXPECT_EQ(ancestorNames(meshes[m]), ancestors[m]) << meshes[m].name;
+        EXPECT_EQ(meshes[m].parent.nodes, meshes[0].parent.nodes) << meshes[m].name;
+    }
+    ASSERT_NE(meshes[0].parent.nodes, nullptr);
+    EXPECT_EQ(meshes[0].parent.nodes->size(), 3u);  // Top, Middle, Lower: not Bottom or Side
+}
+
+// A chain of meshes, each the child of the one before and named N<level>, each a triangle
+// moved by (1, 0, 0) from its parent's.
+std::string meshChain(int length) {
+    std::vector<FbxModel> models;
+    for (int i = 0; i < length; ++i) {
+        models.push_back({"N" + std::to_string(i), i == 0 ? "Scene" : "N" + std::to_string(i - 1),
+                          property("Lcl Translation", "1,0,0"), "0,0,0,1,0,0,0,1,0"});
+    }
+    return fbxText(models);
+}
+
+// The OBJ points of the triangle of meshChain's mesh at the level, after the given ones.
+std::string chainPoints(int level) {
+    const std::string x = std::to_string(level + 1);
+    const std::string next = std::to_string(level + 2);
+    return "v " + x + " 0 0\nv " + next + " 0 0\nv " + x + " 1 0\n";
+}
+
+TEST(SceneMeshes, ADeepChainIsComparedAtEveryDepth) {
+    constexpr int kLength = 300;
+    KFbxScene scene("");
+    ASSERT_NO_FATAL_FAILURE(buildScene(meshChain(kLength), scene));
+    const std::vector<SceneMesh> meshes = sceneMeshes(scene);
+    ASSERT_EQ(meshes.size(), static_cast<std::size_t>(kLength));
+    EXPECT_EQ(ancestorNames(meshes.back()).size(), static_cast<std::size_t>(kLength - 1));
+    EXPECT_EQ(ancestorNames(meshes.back()).back(), "N0");
+    std::string obj;
+    for (int i = 0; i < kLength; ++i) {
+        obj += chainPoints(i) + "f -3 -2 -1\n";
+    }
+    const MeshComparison comparison = compareMeshes(meshes, readText(obj));
+    EXPECT_EQ(describeComparison(comparison),
+              "meshes 300, vertices 900, max deviation / size 0, ok");
+}
+
+// A mesh's ancestors' names explain a group's names at any depth, and only while the
+// walk is below them: the Child below Uncle is not explained by Parent, its cousin's
+// parent, whose group comes first.
+TEST(MeshComparison, AncestorsNamesExplainGroupNamesAtDepth) {
+    const std::string tri = "0,0,0,1,0,0,0,1,0";
+    KFbxScene meshes("");
+    ASSERT_NO_FATAL_FAILURE(
+        buildScene(fbxText({{"Grandparent", "Scene", ""},
+                            {"Parent", "Grandparent", ""},
+                            {"Child", "Parent", "", tri},
+                            {"Uncle", "Grandparent", ""},
+                            {"Copy::Child", "Uncle", property("Lcl Translation", "5,0,0"), tri}}),
+                   meshes));
+    const std::vector<SceneMesh> found = sceneMeshes(meshes);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(ancestorNames(found[0]), (std::vector<std::string>{"Parent", "Grandparent"}));
+    EXPECT_EQ(ancestorNames(found[1]), (std::vector<std::string>{"Uncle", "Grandparent"}));
+    const std::string obj =
+        "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 5 0 0\nv 6 0 0\nv 5 1 0\nv 9 9 9\n"
+        "g Child Extra\nf 7 7 7\n"
+        "g Grandparent Parent Child\nf 1 2 3\n"
+        "g Grandparent Uncle Child\nf 4 5 6\n";
+    const MeshComparison comparison = compareMeshes(found, readText(obj));
+    EXPECT_EQ(describeComparison(comparison),
+              "meshes 2, vertices 6, max deviation / size 0, FAIL: no mesh for OBJ group Child "
+              "Extra");
+    EXPECT_EQ(comparison.comparedPoints, 12u);
+}
+
+// Of groups that leave as many names unexplained, the first in the OBJ; a name listed
+// twice counts twice, and the mesh's own name listed twice is explained twice.
+TEST(MeshComparison, TheFirstOfEquallyGoodGroupsWins) {
+    const std::string points = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 7 7 7\n";
+    const Points tri{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const struct {
+        std::string groups;
+        const char* unmatched;
+    } cases[] = {
+        {"g Tri A\nf 1 2 3\ng Tri B\nf 4\n", "Tri B"},
+        {"g Tri B\nf 1 2 3\ng Tri A\nf 4\n", "Tri A"},
+        {"g Tri X\nf 1 2 3\ng Tri Parent Y\nf 4\n", "Tri Parent Y"},
+        {"g Tri Y Parent\nf 1 2 3\ng Tri X\nf 4\n", "Tri X"},
+        {"g Tri X X\nf 4\ng Tri Tri X\nf 1 2 3\n", "Tri X X"},
+        {"g Tri Parent X\nf 4\ng Tri Parent Parent\nf 1 2 3\n", "Tri Parent X"},
+    };
+    for (const auto& c : cases) {
+        const MeshComparison comparison =
+            compareMeshes({mesh("Tri", {"Parent", "Top"}, tri)}, readText(points + c.groups));
+        EXPECT_EQ(comparison.failure, std::string("no mesh for OBJ group ") + c.unmatched)
+            << c.groups;
+        EXPECT_EQ(comparison.relativeDeviation, 0.0) << c.groups;
+    }
+}
+
+// Side by side, each mesh with its group among many that hold its name and another's.
+TEST(MeshComparison, AWideSceneMatchesEachMeshWithItsOwnGroup) {
+    constexpr int kCount = 500;
+    std::vector<FbxModel> models;
+    for (int i = 0; i < kCount; ++i) {
+        models.push_back({"N" + std::to_string(i), "Scene",
+                          property("Lcl Translation", std::to_string(i) + ",0,0"),
+                          "1,0,0,2,0,0,1,1,0"});
+    }
+    KFbxScene scene("");
+    ASSERT_NO_FATAL_FAILURE(buildScene(fbxText(models), scene));
+    std::string obj = "v 0 0 -1\n";
+    for (int i = kCount; i-- > 0;) {
+        obj += "g N" + std::to_string(i) + " N" + std::to_string(i + 1) + "\nf 1\n";
+    }
+    for (int i = kCount; i-- > 0;) {
+        obj += chainPoints(i) + "g N" + std::to_string(i) + "\nf -3 -2 -1\n";
+    }
+    const MeshComparison comparison = compareMeshes(sceneMeshes(scene), readText(obj));
+    EXPECT_EQ(comparison.relativeDeviation, 0.0) << comparison.failure;
+    EXPECT_EQ(comparison.comparedPoints, 6u * kCount);
+    EXPECT_EQ(comparison.failure,
+              "no mesh for OBJ group N499 N500; no mesh for OBJ group N498 N499; no mesh for OBJ "
+              "group N497 N498; no mesh for OBJ group N496 N497; no mesh for OBJ group N495 N496; "
+              "no mesh for 495 more OBJ groups");
+}
+
+// A chain whose groups list the mesh's parent, as some exporters write "g Parent Child",
+// each after a group of its name and an unknown one.
+TEST(MeshComparison, ADeepChainMatchesGroupsListingAncestors) {
+    constexpr int kLength = 200;
+    KFbxScene scene("");
+    ASSERT_NO_FATAL_FAILURE(buildScene(meshChain(kLength), scene));
+    std::string obj = "v 0 0 -1\n";
+    for (int i = 0; i < kLength; ++i) {
+        const std::string name = "N" + std::to_string(i);
+        const std::string parent = i == 0 ? "" : " N" + std::to_string(i - 1);
+        obj += "g " + name + " Unknown\nf 1\n" + chainPoints(i) + "g" + parent + " " + name +
+               "\nf -3 -2 -1\n";
+    }
+    const MeshComparison comparison = compareMeshes(sceneMeshes(scene), readText(obj));
+    EXPECT_EQ(comparison.relativeDeviation, 0.0) << comparison.failure;
+    EXPECT_EQ(comparison.comparedPoints, 6u * kLength);
+    EXPECT_NE(comparison.failure.find("no mesh for OBJ group N0 Unknown; no mesh for OBJ group N1 "
+                                      "Unknown;"),
+              std::string::npos)
+        << comparison.failure;
+    EXPECT_NE(comparison.failure.find("no mesh for 195 more OBJ groups"), std::string::npos)
+        << comparison.failure;
+}
+
+// The matching rule as written: for each mesh, each group's names counted against the
+// mesh's name and its ancestors' names.
+std::optional<std::size_t> groupByTheRule(const std::string& name,
+                                          const std::vector<std::string>& ancestors,
+                                          const ObjGroups& groups) {
+    std::optional<std::size_t> best;
+    std::size_t bestUnexplained = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const ObjNames names = groups.names(g);
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            continue;
+        }
+        const std::size_t unexplained =
+            std::count_if(names.begin(), names.end(), [&](std::string_view held) {
+                return held != name &&
+                       std::find(ancestors.begin(), ancestors.end(), held) == ancestors.end();
+            });
+        if (!best || unexplained < bestUnexplained) {
+            best = g;
+            bestUnexplained = unexplained;
+        }
+    }
+    return best;
+}
+
+// Scenes of few names, repeated among a mesh's ancestors and its own, in tables of nodes
+// whose parents do not come just before their children, against groups of few names,
+// repeated too: each mesh is matched with the group the rule gives.
+TEST(MeshComparison, MatchingFollowsTheRuleForRepeatedNames) {
+    std::mt19937 random(33);
+    const auto below = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const std::string letters = "ABCDEF";
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        // Groups of one point each, at (g, 0, 0), of names unlike every other group's.
+        std::set<std::string> lines;
+        std::string obj;
+        while (lines.size() < 30) {
+            std::string line = "g";
+            for (std::size_t n = below(4) + 1; n > 0; --n) {
+                line += std::string(" ") + letters[below(letters.size())];
+            }
+            if (lines.insert(line).second) {
+                obj += "v " + std::to_string(lines.size() - 1) + " 0 0\n" + line + "\nf -1\n";
+            }
+        }
+        const ObjGroups groups = readText(obj);
+        ASSERT_EQ(groups.size(), 30u);
+        auto nodes = std::make_shared<std::vector<SceneNode>>();
+        for (std::size_t n = 0; n < 40; ++n) {
+            const std::size_t parent = n == 0 || below(5) == 0 ? kSceneRoot : below(n);
+            nodes->push_back({std::string(1, letters[below(5)]), parent});
+        }
+        std::vector<SceneMesh> meshes;
+        std::size_t matched = 0;
+        for (int m = 0; m < 60; ++m) {
+            const std::string name(1, letters[below(5)]);
+            SceneMesh made = below(6) == 0   ? mesh(name, {}, {})
+                             : below(6) == 0 ? mesh(name, {"A", "B", "A"}, {})
+                                             : SceneMesh{name, {nodes, below(nodes->size())}, {}};
+            const std::optional<std::size_t> g = groupByTheRule(name, ancestorNames(made), groups);
+            made.points = {{g ? static_cast<double>(*g) : -1.0, 0, 0}};
+            matched += g ? 1 : 0;
+            meshes.push_back(std::move(made));
+        }
+        const MeshComparison comparison = compareMeshes(meshes, groups);
+        ASSERT_GT(matched, 0u);
+        EXPECT_EQ(comparison.relativeDeviation, 0.0) << comparison.failure;
+        EXPECT_EQ(comparison.comparedPoints, 2 * matched);
+    }
+}
+
 // Points of "nan" or "1.#INF" gave "the deviation is more than can be measured": the
 // verdict names the mesh they belong to, and the other meshes are still measured.
 TEST(MeshComparison, MeshesWhosePointsAreNoFiniteNumbersAreNamed) {
@@ -419,10 +813,9 @@ TEST(MeshComparison, MeshesWhosePointsAreNoFiniteNumbersAreNamed) {
 // compared: a deviation is not made larger by a mesh that failed for another reason.
 TEST(MeshComparison, TheObjsSizeHoldsGroupsWhoseMeshWasNotCompared) {
     const Points raised{{5, 0, 0.001}, {6, 0, 0.001}, {6, 1, 0.001}};
-    const MeshComparison comparison =
-        compareMeshes({mesh("Tri", {}, {{NAN, 2, 3}, {0, 0, 0}, {1, 0, 0}}),
-                       mesh("Second Tri", {}, raised)},
-                      readFixture("obj_object_lines.obj"));
+    const MeshComparison comparison = compareMeshes(
+        {mesh("Tri", {}, {{NAN, 2, 3}, {0, 0, 0}, {1, 0, 0}}), mesh("Second Tri", {}, raised)},
+        readFixture("obj_object_lines.obj"));
     ASSERT_TRUE(comparison.relativeDeviation) << comparison.failure;
     EXPECT_DOUBLE_EQ(*comparison.relativeDeviation, 0.001 / 7);  // the box from 0 to (6, 2, 3)
 }

@@ -22,7 +22,12 @@ namespace {
 
 using Points = std::vector<ObjPoint>;
 
-enum class Shape { cube, plane, line, fewPlaces, hugeSpan, sphere };
+enum class Shape { cube, plane, line, fewPlaces, hugeSpan, sphere, twoSpheres };
+
+ObjPoint onUnitSphere(const ObjPoint& p) {
+    const double length = std::hypot(p.x, p.y, p.z);
+    return length > 0 ? ObjPoint{p.x / length, p.y / length, p.z / length} : ObjPoint{1, 0, 0};
+}
 
 // Random points of a shape; the same for a seed on every machine (the engine is fixed by
 // the standard, the conversion to a double is done here).
@@ -52,10 +57,12 @@ Points randomPoints(Shape shape, std::uint64_t seed, std::size_t count) {
             case Shape::hugeSpan:
                 points.push_back({p.x * 1.7e308, p.y * 1e300, p.z * 1e-300});
                 break;
-            case Shape::sphere: {
-                const double length = std::hypot(p.x, p.y, p.z);
-                points.push_back(length > 0 ? ObjPoint{p.x / length, p.y / length, p.z / length}
-                                            : ObjPoint{1, 0, 0});
+            case Shape::sphere:
+                points.push_back(onUnitSphere(p));
+                break;
+            case Shape::twoSpheres: {  // about (-1.5, 0, 0) and (1.5, 0, 0)
+                const ObjPoint q = onUnitSphere(p);
+                points.push_back({q.x + (i % 2 == 0 ? -1.5 : 1.5), q.y, q.z});
                 break;
             }
         }
@@ -63,8 +70,18 @@ Points randomPoints(Shape shape, std::uint64_t seed, std::size_t count) {
     return points;
 }
 
-// Where the queries stand against the set, which lies about the origin within 1.
-enum class Placement { among, moved, scaledUp, scaledDown, nested, overflowing };
+// Where the queries stand against the set, which lies about the origin within 1 (two
+// spheres: about their centres).
+enum class Placement {
+    among,
+    moved,
+    scaledUp,
+    scaledDown,
+    nested,
+    nestedAtAPoint,
+    nestedInEach,
+    overflowing
+};
 
 // The point as the set or the queries of the placement have it.
 ObjPoint placed(const ObjPoint& p, Placement placement, bool query) {
@@ -87,6 +104,10 @@ ObjPoint placed(const ObjPoint& p, Placement placement, bool query) {
             return about(0.01, {3, 0, 0});
         case Placement::nested:
             return about(0.01, {0, 0, 0});
+        case Placement::nestedAtAPoint:
+            return about(1e-9, {0, 0, 0});
+        case Placement::nestedInEach:
+            return about(1e-6, {p.x < 0 ? -1.5 : 1.5, 0, 0});
         default:
             return p;
     }
@@ -144,32 +165,50 @@ Drawn draw(const PointSets& sets) {
     return {placedPoints(set, sets.placement, false), placedPoints(queries, sets.placement, true)};
 }
 
+// A deviation as a comparison may give it for the brute force's exact one.
+void expectDeviationOf(double deviation, double exact) {
+    EXPECT_LE(deviation, exact);
+    EXPECT_GE(deviation, exact * (1 - 1e-10));
+}
+
 class NearestPoints : public testing::TestWithParam<PointSets> {};
 
+// With the sectors seen from the set's middle, from the queries' and from a point of the
+// set, away from both.
 TEST_P(NearestPoints, AreTheBruteForcesToTheLastBit) {
     Drawn drawn = draw(GetParam());
     const Points& set = drawn.set;
     drawn.queries.insert(drawn.queries.end(), set.begin(),
                          set.begin() + std::min<std::size_t>(set.size(), 50));
-    const PointTree tree(set);
+    PointBox queryBox;
+    queryBox.extend(drawn.queries.data(), drawn.queries.data() + drawn.queries.size());
+    const PointTree trees[] = {PointTree(set), PointTree(set, queryBox.middle()),
+                               PointTree(set, set.front())};
     for (const ObjPoint& q : drawn.queries) {
-        ASSERT_EQ(tree.nearestDistance(q), bruteNearest(q, set))
-            << "(" << q.x << ", " << q.y << ", " << q.z << ")";
+        const double nearest = bruteNearest(q, set);
+        for (const PointTree& tree : trees) {
+            ASSERT_EQ(tree.nearestDistance(q), nearest)
+                << "(" << q.x << ", " << q.y << ", " << q.z << "), tree " << &tree - trees;
+        }
     }
 }
 
-// The deviation of a comparison is the brute force's largest distance over the diagonal
-// of the OBJ's points.
-TEST_P(NearestPoints, GiveTheDeviationOfTheBruteForce) {
-    const Drawn drawn = draw(GetParam());
-    const Points& obj = drawn.set;
-    const Points& scene = drawn.queries;
+// The comparison of a mesh M with the OBJ group M of all the points given.
+MeshComparison compared(const Points& scene, const Points& obj) {
     std::vector<ObjGroups::Use> uses;
     for (std::uint32_t p = 0; p < obj.size(); ++p) {
         uses.push_back({0, p});
     }
-    const ObjGroups groups(obj, {"M"}, {{0, 1}}, uses);
-    const MeshComparison comparison = compareMeshes({{"M", {}, scene}}, groups);
+    return compareMeshes({{"M", {}, scene}}, ObjGroups(obj, {"M"}, {{0, 1}}, uses));
+}
+
+// The deviation of a comparison is the brute force's largest distance over the diagonal
+// of the OBJ's points, or at most 1e-10 of it less, never more.
+TEST_P(NearestPoints, GiveTheDeviationOfTheBruteForce) {
+    const Drawn drawn = draw(GetParam());
+    const Points& obj = drawn.set;
+    const Points& scene = drawn.queries;
+    const MeshComparison comparison = compared(scene, obj);
 
     ObjPoint low{INFINITY, INFINITY, INFINITY};
     ObjPoint high{-INFINITY, -INFINITY, -INFINITY};
@@ -181,7 +220,7 @@ TEST_P(NearestPoints, GiveTheDeviationOfTheBruteForce) {
     const double largest = std::max(bruteOneWay(scene, obj), bruteOneWay(obj, scene));
     if (std::isfinite(size) && std::isfinite(largest / size)) {
         ASSERT_TRUE(comparison.relativeDeviation) << comparison.failure;
-        EXPECT_EQ(*comparison.relativeDeviation, largest / size);
+        expectDeviationOf(*comparison.relativeDeviation, largest / size);
     } else {
         EXPECT_FALSE(comparison.relativeDeviation) << *comparison.relativeDeviation;
     }
@@ -214,10 +253,66 @@ INSTANTIATE_TEST_SUITE_P(
         PointSets{"sphere_many_nested", Shape::sphere, 18, 200, 20000, Placement::nested},
         PointSets{"plane_nested_copy", Shape::plane, 19, 2000, 0, Placement::nested, true},
         PointSets{"cube_nested", Shape::cube, 20, 2000, 2000, Placement::nested},
+        // Copies shrunk almost to a point, where every distance is about the same, and
+        // copies of two spheres side by side, each shrunk about its own centre, enough
+        // for each to be searched as a cluster of its own.
+        PointSets{"sphere_nested_at_a_point", Shape::sphere, 23, 3000, 0, Placement::nestedAtAPoint,
+                  true},
+        PointSets{"two_spheres_nested_in_each", Shape::twoSpheres, 24, 2000, 8400,
+                  Placement::nestedInEach},
         PointSets{"cube_overflowing", Shape::cube, 21, 1000, 500, Placement::overflowing},
         PointSets{"sphere_overflowing_copy", Shape::sphere, 22, 1000, 0, Placement::overflowing,
                   true}),
     [](const testing::TestParamInfo<PointSets>& info) { return std::string(info.param.name); });
+
+// Points a hair off a line, at a scale where the sum of their directions from the tree's
+// centre cancels to about 2^-537 and its square no longer holds its digits: a sector axis
+// of 0.79 instead of 1 put the nearest point (1.5, 2h, 0) to q 1.89 away instead of 1.68,
+// and skipped it. Every scale k of h = k 2^-548 around the failing ones, and with the
+// coordinates turned either way.
+struct TinyScaleSets {
+    Points obj;
+    Points scene;  // the OBJ's points and q
+};
+
+TinyScaleSets tinyScaleSets(int k, int turn) {
+    const double h = k * 0x1p-548;
+    Points obj;
+    for (const double x : {-2.5, -2.0, -1.75, -1.5, -1.25, -1.0, -0.75, -0.5, 0.25, 0.5, 0.625,
+                           0.75, 1.0, 1.25, 1.375, 1.5}) {
+        obj.push_back({x, 2 * h, 0});
+    }
+    for (int i = 0; i <= 16; ++i) {
+        obj.push_back({1.5625 + i * (2.5 - 1.5625) / 16, 0, i % 2 == 0 ? 1.0 : -1.0});
+    }
+    Points scene = obj;
+    scene.push_back({2, h - 1.6, 0});
+    const auto turned = [turn](const ObjPoint& p) {
+        return turn == 0 ? p : turn == 1 ? ObjPoint{p.z, p.x, p.y} : ObjPoint{p.y, p.z, p.x};
+    };
+    std::transform(obj.begin(), obj.end(), obj.begin(), turned);
+    std::transform(scene.begin(), scene.end(), scene.begin(), turned);
+    return {obj, scene};
+}
+
+TEST(PointTree, FindsTheNearestPointAtScalesWhereSquaresLoseTheirDigits) {
+    for (int k = 60; k <= 110; ++k) {
+        for (int turn = 0; turn < 3; ++turn) {
+            const TinyScaleSets sets = tinyScaleSets(k, turn);
+            const ObjPoint& q = sets.scene.back();
+            SCOPED_TRACE(testing::Message() << "k " << k << ", turn " << turn);
+            EXPECT_EQ(PointTree(sets.obj).nearestDistance(q), bruteNearest(q, sets.obj));
+            const MeshComparison comparison = compared(sets.scene, sets.obj);
+            ASSERT_TRUE(comparison.relativeDeviation);
+            expectDeviationOf(*comparison.relativeDeviation,
+                              bruteOneWay(sets.scene, sets.obj) / std::hypot(5.0, 2.0));
+        }
+    }
+    const TinyScaleSets first = tinyScaleSets(75, 0);
+    EXPECT_NEAR(PointTree(first.obj).nearestDistance(first.scene.back()), 1.67631, 1e-5);
+    EXPECT_EQ(describeComparison(compared(first.scene, first.obj)),
+              "meshes 1, vertices 34, max deviation / size 0.311, FAIL: deviation beyond 1e-4");
+}
 
 TEST(PointTree, AnEmptySetHasNoNearestPoint) {
     EXPECT_EQ(PointTree({}).nearestDistance({0, 0, 0}), INFINITY);

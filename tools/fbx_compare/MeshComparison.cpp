@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "tools/fbx_compare/FailureList.h"
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
+#include "tools/fbx_compare/GroupMatching.h"
+#include "tools/fbx_compare/LargestNearest.h"
 #include "tools/fbx_compare/PointBox.h"
 #include "tools/fbx_compare/PointTree.h"
 
@@ -25,91 +28,12 @@ struct Failures {
     }
 };
 
-// The largest distance from a point of either side of every pair to the nearest point of
-// the other side. Only that largest one is wanted, so a point's search may stop at any
-// point no farther than the largest so far: such a point cannot raise it. A sample spread
-// over the whole set is measured first, so that a large distance is known early and most
-// searches stop soon; then every point, in the order a tree keeps, so that one search
-// finds the nodes the one before it used still in the cache.
-class LargestNearest {
-public:
-    LargestNearest(std::size_t total, const ComparisonProgress& progress)
-        : total(total), progress(progress) {}
-
-    void measure(const std::vector<ObjPoint>& scene, const std::vector<ObjPoint>& obj) {
-        measureOneWay(scene, obj);
-        measureOneWay(obj, scene);
-    }
-
-    double distance() const { return largest; }
-
-private:
-    static constexpr std::size_t kSampleSize = 1024;
-    static constexpr std::size_t kProgressStep = 1024;
-
-    void measureOneWay(std::vector<ObjPoint> from, const std::vector<ObjPoint>& to) {
-        const PointTree nearestOf(to);
-        PointTree::arrange(from);
-        const std::size_t step = std::max<std::size_t>(1, from.size() / kSampleSize);
-        for (std::size_t i = 0; i < from.size(); i += step) {
-            measureOne(from[i], nearestOf);
-        }
-        for (std::size_t i = 0; i < from.size(); ++i) {
-            measureOne(from[i], nearestOf);
-            if ((i + 1) % kProgressStep == 0 || i + 1 == from.size()) {
-                report(done + i + 1);
-            }
-        }
-        done += from.size();
-    }
-
-    void measureOne(const ObjPoint& p, const PointTree& to) {
-        largest = std::max(largest, to.nearestDistance(p, largest));
-    }
-
-    void report(std::size_t pointsDone) const {
-        if (progress) {
-            progress(static_cast<double>(pointsDone) / static_cast<double>(total));
-        }
-    }
-
-    const std::size_t total;
-    const ComparisonProgress& progress;
-    std::size_t done = 0;
-    double largest = 0.0;
-};
-
 std::string joined(ObjNames names) {
     std::string text;
     for (const std::string_view name : names) {
         text += (text.empty() ? "" : " ") + printableText(name);
     }
     return text.empty() ? "(unnamed)" : text;
-}
-
-// Names of the group that are neither the mesh's nor an ancestor's; none when the group
-// does not hold the mesh's name at all.
-std::optional<std::size_t> unexplainedNames(const SceneMesh& mesh, ObjNames names) {
-    if (std::find(names.begin(), names.end(), mesh.name) == names.end()) {
-        return std::nullopt;
-    }
-    return std::count_if(names.begin(), names.end(), [&mesh](std::string_view name) {
-        return name != mesh.name && std::find(mesh.ancestors.begin(), mesh.ancestors.end(), name) ==
-                                        mesh.ancestors.end();
-    });
-}
-
-std::optional<std::size_t> matchingGroup(const SceneMesh& mesh, const ObjGroups& groups) {
-    std::optional<std::size_t> best;
-    std::size_t bestUnexplained = 0;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const std::optional<std::size_t> unexplained = unexplainedNames(mesh, groups.names(g));
-        if (unexplained && (!best || *unexplained < bestUnexplained)) {
-            best = g;
-            bestUnexplained = *unexplained;
-        }
-    }
-    return best;
 }
 
 // Meshes and the OBJ group they are compared with, point set against point set.
@@ -130,9 +54,12 @@ std::vector<PointPair> pairUp(const std::vector<SceneMesh>& meshes, const ObjGro
         pairs.push_back(std::move(all));
         return pairs;
     }
+    const std::vector<std::optional<std::size_t>> matched =
+        GroupMatching(meshes, groups).groupOfEachMesh();
     std::vector<bool> groupMatched(groups.size(), false);
-    for (const SceneMesh& mesh : meshes) {
-        const std::optional<std::size_t> g = matchingGroup(mesh, groups);
+    for (std::size_t m = 0; m < meshes.size(); ++m) {
+        const SceneMesh& mesh = meshes[m];
+        const std::optional<std::size_t> g = matched[m];
         if (!g) {
             failures.meshesWithoutGroup.add([&mesh] { return printableText(mesh.name); });
             continue;
@@ -198,6 +125,9 @@ std::string measureDeviation(double largest, double size, std::optional<double>&
 
 MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGroups& groups,
                              const ComparisonProgress& progress) {
+    if (progress) {
+        progress(0.0);
+    }
     MeshComparison result;
     result.meshes = meshes.size();
     for (const SceneMesh& mesh : meshes) {

@@ -5,29 +5,55 @@
 // group is unnamed is compared with all meshes together. Each matched pair is compared
 // point set against point set, both ways; the result is the largest distance from a
 // point to the nearest of the other set, divided by the diagonal of the compared OBJ
-// points' bounding box. Nearest points are found through a PointTree, and a point's
-// search ends at the first point no farther than the largest distance so far, which it
-// cannot raise: O(N log N) for sets that agree and for sets moved or scaled apart. It is ok within
+// points' bounding box, measured as LargestNearest.h says: never above the brute force's
+// figure and at most 1e-10 of it below, in O(N log N) for sets that agree, sets moved or
+// scaled apart and copies nested inside. It is ok within
 // 1e-4, with every mesh and group matched and at least one point compared; otherwise it
 // says why not, naming at most a few meshes or groups of each kind of failure and
 // counting the rest. A mesh whose world-space points are not all finite numbers is
 // named and not compared. Where the ratio is no finite number (points of some 1e308
 // span more than a double holds), the comparison fails with that reason and gives no
 // number.
+//
+// Matching costs a look-up per name of the OBJ in an index of the scene's names; one
+// depth-first walk of the scene that keeps, for each group, how many of its names the
+// path from the root explains (a node with children costs the groups holding its name);
+// and for each mesh one look at each group holding its name. That is linear in the scene
+// and the OBJ's names, wide or deep, with a group per mesh or groups listing ancestors.
+// Still quadratic: many meshes of one name against many groups holding it (N meshes
+// "Box", each below its own parent, and groups "g Box Parent<i>": N x N looks), and many
+// nodes with children of one name that many groups hold. The kit keeps one model of a
+// name, so in a file's scene only names that differ before "::" can repeat.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/fbx_compare/ObjGroups.h"
 
+// A node of a scene that is some mesh's ancestor, below the scene's root: its name and
+// its parent's place in the table of such nodes that the scene's meshes share, so that a
+// deep scene holds each name once. A parent stands before its children.
+struct SceneNode {
+    std::string name;    // without a "Model::" prefix
+    std::size_t parent;  // kSceneRoot for a child of the scene's root
+};
+inline constexpr std::size_t kSceneRoot = static_cast<std::size_t>(-1);
+
+// A mesh's parent: a place in its scene's table of nodes. {} for a child of the root.
+struct SceneParent {
+    std::shared_ptr<const std::vector<SceneNode>> nodes;  // may be null for a root child
+    std::size_t node = kSceneRoot;                        // in nodes
+};
+
 struct SceneMesh {
-    std::string name;                    // without a "Model::" prefix
-    std::vector<std::string> ancestors;  // parent first, up to below the scene's root
-    std::vector<ObjPoint> points;        // control points in world space
+    std::string name;              // without a "Model::" prefix
+    SceneParent parent;            // its ancestors' names, parent first, through the table
+    std::vector<ObjPoint> points;  // control points in world space
 };
 
 struct MeshComparison {
@@ -38,8 +64,9 @@ struct MeshComparison {
     std::string failure;                      // empty when ok; names in printable form
 };
 
-// Told now and then while points are compared, with the share of all that is done (the
-// last time 1), so that a long comparison can be shown advancing.
+// Told now and then while meshes are compared, with the share of all points that is done:
+// 0 when the comparison begins, 1 the last time, so that a long comparison can be shown
+// advancing.
 using ComparisonProgress = std::function<void(double shareDone)>;
 
 MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGroups& groups,

@@ -1,5 +1,7 @@
 #include "tools/fbx_compare/ObjNames.h"
 
+#include <stdexcept>
+
 ObjNameList::ObjNameList(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
         add(name);
@@ -17,6 +19,11 @@ ObjNames ObjNameList::range(std::size_t first, std::size_t count) const {
 }
 
 void ObjNameList::add(std::string_view name) {
+    // Checked here, not only by the reader's bound on the file, so that no later bound can
+    // wrap an offset.
+    if (name.size() > kMostText - text.size() || ends.size() >= kMostNames) {
+        throw std::length_error("the OBJ's names are more than 4 GiB of text or 2^32 - 1 names");
+    }
     text += name;
     ends.push_back(static_cast<std::uint32_t>(text.size()));
 }

@@ -6,7 +6,8 @@
 // and a block on the heap), so that a "g" line of millions of one-letter names takes a
 // few times its size. Names are added and dropped at the end only. An ObjNames is a range
 // of them, read as string_views into the list: valid while the list is neither changed
-// nor gone. At most 4 GiB of text and 2^32 names, as an OBJ text below 4 GiB holds.
+// nor gone. At most 4 GiB - 1 of text and 2^32 - 1 names, as an OBJ text below 4 GiB
+// holds; a name beyond them is refused.
 #pragma once
 
 #include <cstddef>
@@ -69,11 +70,15 @@ public:
     std::string_view last() const;  // of a list that is not empty
     ObjNames range(std::size_t first, std::size_t count) const;
 
+    // Throws std::length_error where the text or the count would outgrow 4-byte offsets.
     void add(std::string_view name);
     // Drops the names after the first count.
     void keepFirst(std::size_t count);
 
 private:
+    static constexpr std::size_t kMostText = UINT32_MAX;
+    static constexpr std::size_t kMostNames = UINT32_MAX;
+
     std::string text;
     std::vector<std::uint32_t> ends;
 };

@@ -12,11 +12,22 @@ struct PointBox {
     ObjPoint low{INFINITY, INFINITY, INFINITY};
     ObjPoint high{-INFINITY, -INFINITY, -INFINITY};
 
+    static PointBox around(const ObjPoint* begin, const ObjPoint* end) {
+        PointBox box;
+        box.extend(begin, end);
+        return box;
+    }
+
     void extend(const ObjPoint* begin, const ObjPoint* end) {
         for (const ObjPoint* p = begin; p != end; ++p) {
             low = {std::min(low.x, p->x), std::min(low.y, p->y), std::min(low.z, p->z)};
             high = {std::max(high.x, p->x), std::max(high.y, p->y), std::max(high.z, p->z)};
         }
+    }
+
+    bool holds(const ObjPoint& p) const {
+        return low.x <= p.x && p.x <= high.x && low.y <= p.y && p.y <= high.y && low.z <= p.z &&
+               p.z <= high.z;
     }
 
     // Halved before adding, so that a box spanning more than a double holds has one too.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/fbx_compare/PointLength.h"
+
 namespace {
 
 // Rounding moves each length, cosine and sine here by a few units in the last place of
@@ -16,9 +18,12 @@ double dot(const ObjPoint& a, const ObjPoint& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
+double lengthOf(const ObjPoint& v) {
+    return vectorLength(v.x, v.y, v.z);
+}
+
 double crossLength(const ObjPoint& a, const ObjPoint& b) {
-    const ObjPoint c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    return std::sqrt(dot(c, c));
+    return lengthOf({a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x});
 }
 
 // Of two vectors of any length, neither of them 0.
@@ -37,7 +42,7 @@ CentreOffset offsetFrom(const ObjPoint& centre, const ObjPoint& p) {
     const bool finite = std::isfinite(offset.x) && std::isfinite(offset.y) &&
                         std::isfinite(offset.z) && std::fabs(offset.x) <= 0x1p300 &&
                         std::fabs(offset.y) <= 0x1p300 && std::fabs(offset.z) <= 0x1p300;
-    const double length = finite ? std::sqrt(dot(offset, offset)) : INFINITY;
+    const double length = finite ? lengthOf(offset) : INFINITY;
     return {offset, length, finite && withinSquareRange(length)};
 }
 
@@ -97,11 +102,17 @@ PointSector::PointSector(const PointSector& a, std::size_t countA, const PointSe
 }
 
 // The mean of the directions, where they do not cancel out; otherwise any axis will do,
-// and the spread becomes the whole sphere.
+// and the spread becomes the whole sphere. The spread is measured from the axis, so any
+// direction serves, but it must be of unit length however nearly the directions cancel:
+// they are scaled to a largest component of 1 before their length is taken.
 void PointSector::setAxis(const ObjPoint& directions) {
-    const double length = std::sqrt(dot(directions, directions));
-    if (length > 0) {
-        axis = {directions.x / length, directions.y / length, directions.z / length};
+    const double largest =
+        std::max({std::fabs(directions.x), std::fabs(directions.y), std::fabs(directions.z)});
+    if (largest > 0) {
+        const ObjPoint scaled{directions.x / largest, directions.y / largest,
+                              directions.z / largest};
+        const double length = std::sqrt(dot(scaled, scaled));
+        axis = {scaled.x / length, scaled.y / length, scaled.z / length};
     }
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <tuple>
 
+#include "tools/fbx_compare/PointLength.h"
+
 namespace {
 
 // Ranges of at most this many points are searched one by one: below it, a split, two
@@ -22,18 +24,14 @@ double gap(double v, double low, double high) {
 }
 
 // No more than the length pointDistance gives for coordinate differences of at least x, y
-// and z (none negative), and cheaper where the squares neither overflow nor vanish. Either
-// way rounding moves a length a few units in its last place, so the value is taken short
-// by far more than that, and by a few of the smallest steps where those are its units;
-// beyond the largest double a longer difference need not overflow.
+// and z (none negative). Rounding moves either length a few units in its last place, so
+// the value is taken short by far more than that, and by a few of the smallest steps where
+// those are its units; beyond the largest double a longer difference need not overflow.
 double lengthAtMost(double x, double y, double z) {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
         return INFINITY;  // then pointDistance gives no number at all
     }
-    const double largest = std::max({x, y, z});
-    const double length = largest >= 0x1p-500 && largest <= 0x1p500
-                              ? std::sqrt(x * x + y * y + z * z)
-                              : std::min(std::hypot(x, y, z), DBL_MAX);
+    const double length = std::min(vectorLength(x, y, z), DBL_MAX);
     return length * (1 - 0x1p-40) - 4 * std::numeric_limits<double>::denorm_min();
 }
 
@@ -60,7 +58,8 @@ struct PointTree::Search {
     }
 };
 
-PointTree::PointTree(std::vector<ObjPoint> set) : points(std::move(set)) {
+PointTree::PointTree(std::vector<ObjPoint> set, std::optional<ObjPoint> sectorCentre)
+    : points(std::move(set)) {
     const auto asTuple = [](const ObjPoint& p) { return std::tie(p.x, p.y, p.z); };
     std::sort(points.begin(), points.end(),
               [&](const ObjPoint& a, const ObjPoint& b) { return asTuple(a) < asTuple(b); });
@@ -70,12 +69,15 @@ PointTree::PointTree(std::vector<ObjPoint> set) : points(std::move(set)) {
         points.end());
     boxes.resize(points.size());
     sectors.resize(points.size());
-    if (!points.empty()) {
-        PointBox whole;
-        whole.extend(points.data(), points.data() + points.size());
-        centre = whole.middle();
-    }
     splitRanges(points, [this](Range range, const PointBox& box) { boxes[range.middle()] = box; });
+    if (!points.empty()) {
+        const PointBox& whole = boxes[Range{0, points.size()}.middle()];
+        aimSectorsAt(sectorCentre ? *sectorCentre : whole.middle());
+    }
+}
+
+void PointTree::aimSectorsAt(const ObjPoint& sectorCentre) {
+    centre = sectorCentre;
     if (!points.empty()) {
         describeSectors({0, points.size()});
     }
@@ -141,13 +143,47 @@ void PointTree::splitRanges(std::vector<ObjPoint>& points, const Described& desc
     }
 }
 
+std::optional<ObjPoint> PointTree::middleOfNodeFarFrom(const PointBox& from, double span) const {
+    const auto distanceTo = [&from](const PointBox& box) {
+        const auto apart = [](double low, double high, double otherLow, double otherHigh) {
+            return std::max({0.0, otherLow - high, low - otherHigh});
+        };
+        return vectorLength(apart(from.low.x, from.high.x, box.low.x, box.high.x),
+                            apart(from.low.y, from.high.y, box.low.y, box.high.y),
+                            apart(from.low.z, from.high.z, box.low.z, box.high.z));
+    };
+    for (Range range{0, points.size()}; range.end - range.begin > kLeafPoints;) {
+        const PointBox& box = boxes[range.middle()];
+        if (distanceTo(box) > span * pointDistance(box.low, box.high) / 2) {
+            return box.middle();
+        }
+        const Range halves[2] = {{range.begin, range.middle()}, {range.middle() + 1, range.end}};
+        range = distanceTo(boxes[halves[1].middle()]) < distanceTo(boxes[halves[0].middle()])
+                    ? halves[1]
+                    : halves[0];
+    }
+    return std::nullopt;
+}
+
 double PointTree::nearestDistance(const ObjPoint& p, double enough) const {
     Search query{p, offsetFrom(centre, p), enough};
+    searchAll(query);
+    return query.nearest;
+}
+
+// As if a point just beyond reach were found already, so that only nodes nearer are
+// searched.
+bool PointTree::holdsPointWithin(const ObjPoint& p, double reach) const {
+    Search query{p, offsetFrom(centre, p), reach, std::nextafter(reach, INFINITY)};
+    searchAll(query);
+    return query.nearest <= reach;
+}
+
+void PointTree::searchAll(Search& query) const {
     const Range all{0, points.size()};
     if (!points.empty() && mayBeNearer(query, all, query.boundTo(boxes[all.middle()]))) {
         search(query, all);
     }
-    return query.nearest;
 }
 
 // Whether the range, whose box lies boxBound from the query, may hold a point nearer than
@@ -157,8 +193,22 @@ bool PointTree::mayBeNearer(const Search& query, Range range, double boxBound) c
            sectors[range.middle()].distanceAtLeast(query.fromCentre) < query.nearest;
 }
 
-// The range may hold a point nearer than found. Its two halves are searched the nearer
-// box first, each only while it may still hold a nearer point.
+// Whether the second half is the better guess of where the nearest point lies: the half
+// whose box holds the query, where one does, else the half whose middle point is nearer.
+// From outside both boxes, their distances tell the halves apart badly where they are
+// small against the distance, or where the query lies inside a surface they are parts
+// of: the boxes of a curved surface reach out by their size, their points do not.
+bool PointTree::searchSecondFirst(const Search& query, const Range halves[2],
+                                  const double boxBounds[2]) const {
+    if (boxBounds[0] <= 0 || boxBounds[1] <= 0) {
+        return boxBounds[1] < boxBounds[0];
+    }
+    return pointDistance(query.p, points[halves[1].middle()]) <
+           pointDistance(query.p, points[halves[0].middle()]);
+}
+
+// The range may hold a point nearer than found. Its two halves are searched the better
+// guess first, each only while it may still hold a nearer point.
 void PointTree::search(Search& query, Range range) const {
     if (range.end - range.begin <= kLeafPoints) {
         for (std::size_t i = range.begin; i < range.end && !query.done(); ++i) {
@@ -171,7 +221,7 @@ void PointTree::search(Search& query, Range range) const {
     Range halves[2] = {{range.begin, middle}, {middle + 1, range.end}};
     double bounds[2] = {query.boundTo(boxes[halves[0].middle()]),
                         query.boundTo(boxes[halves[1].middle()])};
-    if (bounds[1] < bounds[0]) {
+    if (searchSecondFirst(query, halves, bounds)) {
         std::swap(halves[0], halves[1]);
         std::swap(bounds[0], bounds[1]);
     }

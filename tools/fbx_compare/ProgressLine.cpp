@@ -4,10 +4,12 @@
 
 #include "platform/windows/Clock.h"
 
-ProgressLine::ProgressLine(std::FILE* out) : out(out), begun(timeGetTime()) {}
-
 void ProgressLine::operator()(double shareDone) {
-    const double seconds = secondsBetween(begun, timeGetTime());
+    const DWORD now = timeGetTime();
+    if (!begun) {
+        begun = now;
+    }
+    const double seconds = secondsBetween(*begun, now);
     const bool finished = shareDone >= 1.0;
     if (finished ? !shown : seconds < kQuietSeconds || seconds - lastShown < kSecondsBetween) {
         return;

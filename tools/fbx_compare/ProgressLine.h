@@ -1,20 +1,22 @@
 // Shows a long comparison advancing, on standard error: from two seconds after it began
 // and at most once a second, a line "fbx_compare: 37 % of the points compared", and the
 // line of 100 % at the end once any was shown. A comparison done within two seconds shows
-// nothing, so that the usual run prints its verdict alone. Timed by the platform's
-// monotonic clock (Clock.h), which tests can hold.
+// nothing, so that the usual run prints its verdict alone. It begins when the first share
+// is told, not when the line is made, so that reading the files does not count. Timed by
+// the platform's monotonic clock (Clock.h), which tests can hold.
 #pragma once
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/windows/WinTypes.h"
 
 class ProgressLine {
 public:
-    // The comparison begins now.
-    explicit ProgressLine(std::FILE* out);
+    explicit ProgressLine(std::FILE* out) : out(out) {}
 
-    // Told the share of the points compared, from 0 to 1.
+    // Told the share of the points compared, from 0 to 1; the first time, the comparison
+    // begins.
     void operator()(double shareDone);
 
 private:
@@ -22,7 +24,7 @@ private:
     static constexpr double kSecondsBetween = 1.0;
 
     std::FILE* out;
-    DWORD begun;
+    std::optional<DWORD> begun;
     double lastShown = -kSecondsBetween;
     bool shown = false;
 };

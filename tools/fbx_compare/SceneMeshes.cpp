@@ -1,5 +1,6 @@
 #include "tools/fbx_compare/SceneMeshes.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -7,14 +8,6 @@ namespace {
 std::string bareName(const std::string& name) {
     const std::size_t colons = name.find("::");
     return colons == std::string::npos ? name : name.substr(colons + 2);
-}
-
-std::vector<std::string> ancestorNames(KFbxNode* node, KFbxNode* root) {
-    std::vector<std::string> names;
-    for (KFbxNode* up = node->GetParent(); up != nullptr && up != root; up = up->GetParent()) {
-        names.push_back(bareName(up->GetName()));
-    }
-    return names;
 }
 
 ObjPoint worldPoint(const AffineMatrix& global, const KFbxVector4& v) {
@@ -25,30 +18,53 @@ ObjPoint worldPoint(const AffineMatrix& global, const KFbxVector4& v) {
     return {world[0], world[1], world[2]};
 }
 
+// A node still to be visited, below a parent whose world transform is known.
+struct OpenNode {
+    KFbxNode* node;
+    std::size_t parent;  // in the table of nodes, or kSceneRoot
+};
+
 }  // namespace
 
 std::vector<SceneMesh> sceneMeshes(KFbxScene& scene) {
     std::vector<SceneMesh> meshes;
+    // The nodes that have children, each once, and their world transforms: a node's is
+    // its local transform and then its parent's world transform, which is
+    // KFbxNode::GetGlobalFromDefaultTake without multiplying up the ancestry again for
+    // every node.
+    const auto nodes = std::make_shared<std::vector<SceneNode>>();
+    std::vector<AffineMatrix> worlds;
     KFbxNode* root = scene.GetRootNode();
+    const AffineMatrix rootWorld = composeLocalTransform(root->defaultTransform);
     // Depth first, each node before its children and those in the file's order: the
     // last child goes onto the stack first, so that the first is taken next.
-    std::vector<KFbxNode*> open{root};
+    std::vector<OpenNode> open;
+    for (int i = root->GetChildCount(); i-- > 0;) {
+        open.push_back({root->GetChild(i), kSceneRoot});
+    }
     while (!open.empty()) {
-        KFbxNode* node = open.back();
+        const OpenNode next = open.back();
         open.pop_back();
-        for (int i = node->GetChildCount(); i-- > 0;) {
-            open.push_back(node->GetChild(i));
+        KFbxNode* node = next.node;
+        const AffineMatrix world =
+            multiplyTransforms(composeLocalTransform(node->defaultTransform),
+                               next.parent == kSceneRoot ? rootWorld : worlds[next.parent]);
+        if (KFbxMesh* mesh = node->GetMesh()) {
+            SceneMesh found{bareName(node->GetName()), {nodes, next.parent}, {}};
+            found.points.reserve(mesh->GetControlPointsCount());
+            for (int c = 0; c < mesh->GetControlPointsCount(); ++c) {
+                found.points.push_back(worldPoint(world, mesh->GetControlPoints()[c]));
+            }
+            meshes.push_back(std::move(found));
         }
-        KFbxMesh* mesh = node->GetMesh();
-        if (mesh == nullptr) {
-            continue;
+        if (node->GetChildCount() > 0) {
+            const std::size_t place = nodes->size();
+            nodes->push_back({bareName(node->GetName()), next.parent});
+            worlds.push_back(world);
+            for (int i = node->GetChildCount(); i-- > 0;) {
+                open.push_back({node->GetChild(i), place});
+            }
         }
-        SceneMesh found{bareName(node->GetName()), ancestorNames(node, root), {}};
-        const AffineMatrix global = node->GetGlobalFromDefaultTake();
-        for (int c = 0; c < mesh->GetControlPointsCount(); ++c) {
-            found.points.push_back(worldPoint(global, mesh->GetControlPoints()[c]));
-        }
-        meshes.push_back(std::move(found));
     }
     return meshes;
 }
