@@ -182,8 +182,12 @@ TEST_P(NearestPoints, AreTheBruteForcesToTheLastBit) {
                          set.begin() + std::min<std::size_t>(set.size(), 50));
     PointBox queryBox;
     queryBox.extend(drawn.queries.data(), drawn.queries.data() + drawn.queries.size());
-    const PointTree trees[] = {PointTree(set), PointTree(set, queryBox.middle()),
-                               PointTree(set, set.front())};
+    const auto aimedAt = [&set](const ObjPoint& centre) {
+        PointTree tree(set);
+        tree.aimSectorsAt(centre);
+        return tree;
+    };
+    const PointTree trees[] = {PointTree(set), aimedAt(queryBox.middle()), aimedAt(set.front())};
     for (const ObjPoint& q : drawn.queries) {
         const double nearest = bruteNearest(q, set);
         for (const PointTree& tree : trees) {

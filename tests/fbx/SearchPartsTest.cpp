@@ -45,9 +45,7 @@ struct Parted {
 
 Parted parted(Points searched, const Points& other, std::size_t leastPoints) {
     PointTree::arrange(searched);
-    const PointBox otherBox = PointBox::around(other.data(), other.data() + other.size());
-    const PointTree tree(other);
-    std::vector<SearchPart> parts = searchParts(searched, tree, otherBox, leastPoints);
+    std::vector<SearchPart> parts = searchParts(searched, PointTree(other), leastPoints);
     return {std::move(searched), std::move(parts)};
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "tools/fbx_compare/PointBox.h"
 #include "tools/fbx_compare/SearchParts.h"
 
 namespace {
@@ -38,11 +37,10 @@ void LargestNearest::measureOneWay(std::vector<ObjPoint> from, const std::vector
     }
     PointTree::arrange(from);
     const std::size_t count = from.size();
-    const PointBox toBox = PointBox::around(to.data(), to.data() + to.size());
-    ObjPoint aim = toBox.middle();
-    PointTree nearestOf(to, aim);
-    const std::vector<SearchPart> parts = searchParts(
-        from, nearestOf, toBox, std::max(kLeastPointsInAPart, to.size() / kMostAimsPerSide));
+    PointTree nearestOf(to);
+    ObjPoint aim = nearestOf.box().middle();
+    const std::vector<SearchPart> parts =
+        searchParts(from, nearestOf, std::max(kLeastPointsInAPart, to.size() / kMostAimsPerSide));
     const auto aimFor = [&](const SearchPart& part) {
         if (!samePoint(part.centre, aim)) {
             aim = part.centre;

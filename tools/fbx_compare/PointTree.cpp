@@ -58,8 +58,7 @@ struct PointTree::Search {
     }
 };
 
-PointTree::PointTree(std::vector<ObjPoint> set, std::optional<ObjPoint> sectorCentre)
-    : points(std::move(set)) {
+PointTree::PointTree(std::vector<ObjPoint> set) : points(std::move(set)) {
     const auto asTuple = [](const ObjPoint& p) { return std::tie(p.x, p.y, p.z); };
     std::sort(points.begin(), points.end(),
               [&](const ObjPoint& a, const ObjPoint& b) { return asTuple(a) < asTuple(b); });
@@ -70,10 +69,12 @@ PointTree::PointTree(std::vector<ObjPoint> set, std::optional<ObjPoint> sectorCe
     boxes.resize(points.size());
     sectors.resize(points.size());
     splitRanges(points, [this](Range range, const PointBox& box) { boxes[range.middle()] = box; });
-    if (!points.empty()) {
-        const PointBox& whole = boxes[Range{0, points.size()}.middle()];
-        aimSectorsAt(sectorCentre ? *sectorCentre : whole.middle());
-    }
+    aimSectorsAt(box().middle());
+}
+
+const PointBox& PointTree::box() const {
+    static const PointBox kEmpty;
+    return points.empty() ? kEmpty : boxes[Range{0, points.size()}.middle()];
 }
 
 void PointTree::aimSectorsAt(const ObjPoint& sectorCentre) {
@@ -126,8 +127,8 @@ void PointTree::splitRanges(std::vector<ObjPoint>& points, const Described& desc
     while (!open.empty()) {
         const Range range = open.back();
         open.pop_back();
-        PointBox box;
-        box.extend(points.data() + range.begin, points.data() + range.end);
+        const PointBox box =
+            PointBox::around(points.data() + range.begin, points.data() + range.end);
         described(range, box);
         if (range.end - range.begin <= kLeafPoints) {
             continue;

@@ -37,12 +37,14 @@ double pointDistance(const ObjPoint& a, const ObjPoint& b);
 
 class PointTree {
 public:
-    // The sectors are seen from sectorCentre, or from the middle of the points' box.
-    explicit PointTree(std::vector<ObjPoint> points,
-                       std::optional<ObjPoint> sectorCentre = std::nullopt);
+    // The sectors are seen from the middle of the points' box.
+    explicit PointTree(std::vector<ObjPoint> points);
 
     // Sees the sectors from centre from now on: O(N).
     void aimSectorsAt(const ObjPoint& centre);
+
+    // The box around the points; for no points, an empty one.
+    const PointBox& box() const;
 
     // The distance from p to the nearest point of the set; INFINITY for an empty set or
     // when no distance is a number. A search may stop at the first distance no greater

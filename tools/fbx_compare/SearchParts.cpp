@@ -97,7 +97,8 @@ void partsWithin(const std::vector<ObjPoint>& points, const Cut& mixed, ObjPoint
 }  // namespace
 
 std::vector<SearchPart> searchParts(const std::vector<ObjPoint>& points, const PointTree& other,
-                                    const PointBox& otherBox, std::size_t leastPoints) {
+                                    std::size_t leastPoints) {
+    const PointBox& otherBox = other.box();
     std::vector<Cut> cuts;
     if (!points.empty()) {
         cut(points, 0, points.size(), leastPoints, other, otherBox, cuts);

@@ -34,4 +34,4 @@ struct SearchPart {
 
 // The parts of points, which stand in tree order (PointTree::arrange), one after another.
 std::vector<SearchPart> searchParts(const std::vector<ObjPoint>& points, const PointTree& other,
-                                    const PointBox& otherBox, std::size_t leastPoints);
+                                    std::size_t leastPoints);
