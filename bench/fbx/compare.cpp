@@ -13,25 +13,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/fbx/FibonacciSphere.h"
 #include "tools/fbx_compare/MeshComparison.h"
 
 namespace {
-
-// count points spread evenly over a sphere of the radius about centre (a Fibonacci
-// lattice), turned by angle about its axis.
-std::vector<ObjPoint> spherePoints(std::size_t count, double angle, ObjPoint centre = {0, 0, 0},
-                                   double radius = 1.0) {
-    const double goldenAngle = M_PI * (3.0 - std::sqrt(5.0));
-    std::vector<ObjPoint> points;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double y = 1.0 - 2.0 * (static_cast<double>(i) + 0.5) / static_cast<double>(count);
-        const double across = std::sqrt(1.0 - y * y) * radius;
-        const double around = goldenAngle * static_cast<double>(i) + angle;
-        points.push_back({centre.x + std::cos(around) * across, centre.y + y * radius,
-                          centre.z + std::sin(around) * across});
-    }
-    return points;
-}
 
 std::vector<ObjPoint> scaled(std::vector<ObjPoint> points, double factor, ObjPoint offset) {
     for (ObjPoint& p : points) {

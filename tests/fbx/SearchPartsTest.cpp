@@ -8,31 +8,18 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/fbx/FibonacciSphere.h"
 #include "tools/fbx_compare/SearchParts.h"
 
 namespace {
 
 using Points = std::vector<ObjPoint>;
 
-// count points evenly over a sphere of the radius about centre.
-Points sphere(std::size_t count, const ObjPoint& centre, double radius) {
-    const double goldenAngle = M_PI * (3.0 - std::sqrt(5.0));
-    Points points;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double y = 1.0 - 2.0 * (static_cast<double>(i) + 0.5) / static_cast<double>(count);
-        const double across = std::sqrt(1.0 - y * y) * radius;
-        const double around = goldenAngle * static_cast<double>(i);
-        points.push_back({centre.x + std::cos(around) * across, centre.y + y * radius,
-                          centre.z + std::sin(around) * across});
-    }
-    return points;
-}
-
 // Spheres of the radius about (0, 0, 0), (3, 0, 0), ... of count points each.
 Points spheresInARow(int spheres, std::size_t count, double radius) {
     Points points;
     for (int s = 0; s < spheres; ++s) {
-        const Points one = sphere(count, {3.0 * s, 0, 0}, radius);
+        const Points one = spherePoints(count, 0.0, {3.0 * s, 0, 0}, radius);
         points.insert(points.end(), one.begin(), one.end());
     }
     return points;
