@@ -61,7 +61,7 @@ TEST(SearchParts, SeeCopiesShrunkInsideSpheresFromWithinEachSphere) {
             for (std::size_t i = part.begin; i < part.end; ++i) {
                 const ObjPoint& q = p.searched[i];
                 const ObjPoint sphereCentre{3.0 * std::round(q.x / 3), 0, 0};
-                fromAfar += pointDistance(part.centre, sphereCentre) > 1e-5;
+                fromAfar += !(pointDistance(part.centre, sphereCentre) <= 1e-5);  // or no number
             }
         }
         // Only the points of the smallest parts that a halving cut through two copies.
