@@ -1,10 +1,11 @@
 // fbx_compare's nearest-point search against the brute force it replaced: for random
 // point sets of fixed seeds, in shapes that are hard for a k-d tree (flat, on a line,
 // many copies of few points, spans beyond what a double holds, a sphere about equally far
-// from its centre) and with the queries among the points or apart from them (moved,
-// scaled up or down about a point outside, nested inside, or so far that every
-// difference overflows), the search and the deviation are the brute force's to the last
-// bit.
+// from its centre, several spheres each shrunk almost to a point) and with the queries
+// among the points or apart from them (moved, scaled up or down about a point outside,
+// nested inside, or so far that every difference overflows), the search and the deviation
+// are the brute force's to the last bit, and the verdict is the brute force's at the
+// tolerance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/fbx_compare/LargestNearest.h"
 #include "tools/fbx_compare/MeshComparison.h"
 #include "tools/fbx_compare/PointTree.h"
 
@@ -22,7 +24,14 @@ namespace {
 
 using Points = std::vector<ObjPoint>;
 
-enum class Shape { cube, plane, line, fewPlaces, hugeSpan, sphere, twoSpheres };
+enum class Shape { cube, plane, line, fewPlaces, hugeSpan, sphere, twoSpheres, eightSpheres };
+
+// The centre of the sphere a point of twoSpheres or eightSpheres lies on.
+ObjPoint sphereCentre(Shape shape, const ObjPoint& p) {
+    const auto side = [](double v) { return v < 0 ? -1.5 : 1.5; };
+    return shape == Shape::eightSpheres ? ObjPoint{side(p.x), side(p.y), side(p.z)}
+                                        : ObjPoint{side(p.x), 0, 0};
+}
 
 ObjPoint onUnitSphere(const ObjPoint& p) {
     const double length = std::hypot(p.x, p.y, p.z);
@@ -65,6 +74,12 @@ Points randomPoints(Shape shape, std::uint64_t seed, std::size_t count) {
                 points.push_back({q.x + (i % 2 == 0 ? -1.5 : 1.5), q.y, q.z});
                 break;
             }
+            case Shape::eightSpheres: {  // about (+-1.5, +-1.5, +-1.5)
+                const ObjPoint q = onUnitSphere(p);
+                const auto side = [i](int bit) { return (i >> bit) % 2 == 0 ? -1.5 : 1.5; };
+                points.push_back({q.x + side(0), q.y + side(1), q.z + side(2)});
+                break;
+            }
         }
     }
     return points;
@@ -80,11 +95,13 @@ enum class Placement {
     nested,
     nestedAtAPoint,
     nestedInEach,
+    nestedInEachAtAPoint,
+    nestedInEachOffCentre,
     overflowing
 };
 
-// The point as the set or the queries of the placement have it.
-ObjPoint placed(const ObjPoint& p, Placement placement, bool query) {
+// The point of the shape as the set or the queries of the placement have it.
+ObjPoint placed(const ObjPoint& p, Shape shape, Placement placement, bool query) {
     const auto about = [&p](double factor, const ObjPoint& centre) {
         return ObjPoint{centre.x + (p.x - centre.x) * factor, centre.y + (p.y - centre.y) * factor,
                         centre.z + (p.z - centre.z) * factor};
@@ -107,16 +124,22 @@ ObjPoint placed(const ObjPoint& p, Placement placement, bool query) {
         case Placement::nestedAtAPoint:
             return about(1e-9, {0, 0, 0});
         case Placement::nestedInEach:
-            return about(1e-6, {p.x < 0 ? -1.5 : 1.5, 0, 0});
+            return about(1e-6, sphereCentre(shape, p));
+        case Placement::nestedInEachAtAPoint:
+            return about(1e-13, sphereCentre(shape, p));
+        case Placement::nestedInEachOffCentre: {
+            const ObjPoint centre = sphereCentre(shape, p);
+            return about(1e-13, {centre.x + 0.3, centre.y - 0.2, centre.z + 0.4});
+        }
         default:
             return p;
     }
 }
 
-Points placedPoints(const Points& points, Placement placement, bool query) {
+Points placedPoints(const Points& points, Shape shape, Placement placement, bool query) {
     Points result;
     for (const ObjPoint& p : points) {
-        result.push_back(placed(p, placement, query));
+        result.push_back(placed(p, shape, placement, query));
     }
     return result;
 }
@@ -145,7 +168,8 @@ struct PointSets {
     std::size_t setSize;
     std::size_t querySize;
     Placement placement = Placement::among;
-    bool copies = false;  // the queries are the set's own points, placed
+    bool copies = false;   // the queries are the set's own points, placed
+    bool swapped = false;  // the placed points are searched in, the others search
 };
 
 void PrintTo(const PointSets& sets, std::ostream* out) {
@@ -162,7 +186,12 @@ Drawn draw(const PointSets& sets) {
     const Points set = randomPoints(sets.shape, sets.seed, sets.setSize);
     const Points queries =
         sets.copies ? set : randomPoints(sets.shape, sets.seed + 1, sets.querySize);
-    return {placedPoints(set, sets.placement, false), placedPoints(queries, sets.placement, true)};
+    Drawn drawn{placedPoints(set, sets.shape, sets.placement, false),
+                placedPoints(queries, sets.shape, sets.placement, true)};
+    if (sets.swapped) {
+        std::swap(drawn.set, drawn.queries);
+    }
+    return drawn;
 }
 
 // A deviation as a comparison may give it for the brute force's exact one.
@@ -193,6 +222,44 @@ TEST_P(NearestPoints, AreTheBruteForcesToTheLastBit) {
         for (const PointTree& tree : trees) {
             ASSERT_EQ(tree.nearestDistance(q), nearest)
                 << "(" << q.x << ", " << q.y << ", " << q.z << "), tree " << &tree - trees;
+        }
+    }
+}
+
+// A search that may stop gives, within what is enough, the distance of some point of the
+// set and no less than the nearest; else the nearest to the last bit. Around the nearest
+// distance, where a search that first skips what is a hair nearer than found must go on
+// exactly.
+TEST_P(NearestPoints, StopOnlyWithinWhatIsEnoughAndAreElseExact) {
+    Drawn drawn = draw(GetParam());
+    const Points& set = drawn.set;
+    drawn.queries.resize(std::min<std::size_t>(drawn.queries.size(), 300));
+    PointTree tree(set);
+    PointBox queryBox;
+    queryBox.extend(drawn.queries.data(), drawn.queries.data() + drawn.queries.size());
+    tree.aimSectorsAt(queryBox.middle());
+    const auto isDistanceOfAPoint = [&set](const ObjPoint& q, double distance) {
+        return std::any_of(set.begin(), set.end(), [&](const ObjPoint& s) {
+            return std::hypot(q.x - s.x, q.y - s.y, q.z - s.z) == distance;
+        });
+    };
+    for (const ObjPoint& q : drawn.queries) {
+        const double nearest = bruteNearest(q, set);
+        for (const double enough :
+             {0.0, nearest * (1 - 0x1p-30), std::nextafter(nearest, 0.0), nearest,
+              nearest * (1 + 0x1p-40), nearest * (1 + 0x1p-30), nearest * 2}) {
+            if (!std::isfinite(enough)) {
+                continue;
+            }
+            const double found = tree.nearestDistance(q, enough);
+            SCOPED_TRACE(testing::Message() << "(" << q.x << ", " << q.y << ", " << q.z
+                                            << "), enough " << enough << ", found " << found);
+            if (found <= enough) {
+                ASSERT_GE(found, nearest);
+                ASSERT_TRUE(isDistanceOfAPoint(q, found));
+            } else {
+                ASSERT_EQ(found, nearest);
+            }
         }
     }
 }
@@ -264,6 +331,15 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         PointSets{"two_spheres_nested_in_each", Shape::twoSpheres, 24, 2000, 8400,
                   Placement::nestedInEach},
+        // Several spheres each shrunk almost to a point, about its centre or off it: a
+        // query that enters the wrong copy first finds all of its points about equally
+        // far.
+        PointSets{"eight_spheres_nested_at_points", Shape::eightSpheres, 25, 4000, 0,
+                  Placement::nestedInEachAtAPoint, true},
+        PointSets{"eight_spheres_nested_off_centre", Shape::eightSpheres, 26, 4000, 0,
+                  Placement::nestedInEachOffCentre, true},
+        PointSets{"eight_spheres_searching_points", Shape::eightSpheres, 27, 4000, 0,
+                  Placement::nestedInEachAtAPoint, true, true},
         PointSets{"cube_overflowing", Shape::cube, 21, 1000, 500, Placement::overflowing},
         PointSets{"sphere_overflowing_copy", Shape::sphere, 22, 1000, 0, Placement::overflowing,
                   true}),
@@ -320,6 +396,73 @@ TEST(PointTree, FindsTheNearestPointAtScalesWhereSquaresLoseTheirDigits) {
 
 TEST(PointTree, AnEmptySetHasNoNearestPoint) {
     EXPECT_EQ(PointTree({}).nearestDistance({0, 0, 0}), INFINITY);
+}
+
+// Points that all lie farther from every point of the other side than a double holds:
+// once the figure is infinite nothing raises it, so the first search is the last.
+TEST(LargestNearest, MeasuresEachPointOnceWhereEveryDistanceOverflows) {
+    constexpr std::size_t kCount = 20000;
+    Points scene;
+    Points obj;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        scene.push_back({static_cast<double>(i), -0.75e308, -0.75e308});
+        obj.push_back({static_cast<double>(i), 0.75e308, 0.75e308});
+    }
+    std::vector<double> shares;
+    LargestNearest largest(2 * kCount, INFINITY,
+                           [&shares](double share) { shares.push_back(share); });
+    largest.measure(scene, obj);
+    EXPECT_EQ(largest.distance(), INFINITY);
+    EXPECT_LE(largest.measuredDistances(), kCount);
+    ASSERT_FALSE(shares.empty());
+    EXPECT_EQ(shares.back(), 1.0);
+}
+
+// Copies of spheres each shrunk almost to a point: a point searched for may meet a wrong
+// copy first, all of whose points lie about equally far. Counted, not timed: the search
+// that scanned such a copy whole measured about a thousand distances a point here.
+TEST(LargestNearest, CopiesShrunkAlmostToPointsCostAFewDistancesAPoint) {
+    const PointSets cases[] = {
+        {"eight_at_their_centres", Shape::eightSpheres, 31, 16000, 0,
+         Placement::nestedInEachAtAPoint, true},
+        {"eight_off_their_centres", Shape::eightSpheres, 32, 16000, 0,
+         Placement::nestedInEachOffCentre, true},
+        {"two_at_their_centres", Shape::twoSpheres, 33, 16000, 0, Placement::nestedInEachAtAPoint,
+         true},
+    };
+    for (const PointSets& sets : cases) {
+        const Drawn drawn = draw(sets);
+        LargestNearest largest(2 * drawn.set.size(), INFINITY, {});
+        largest.measure(drawn.queries, drawn.set);
+        const double perPoint = static_cast<double>(largest.measuredDistances()) /
+                                static_cast<double>(2 * drawn.set.size());
+        EXPECT_LT(perPoint, 100) << sets.name;
+    }
+}
+
+// A verdict at the tolerance is the brute force's, though the figure may lie a little
+// below: a mesh two points apart from its group across a size s, the second a hair
+// farther than the first, at every step of a double about 1e-4 s.
+TEST(MeshComparison, TheVerdictAtTheToleranceIsTheBruteForces) {
+    for (const double size : {10000.0, 1.0, 3.0, 0.7, 1e300, 0x1p-1000, 1e-310}) {
+        double far = 1e-4 * size;
+        for (int step = 0; step < 3; ++step) {
+            far = std::nextafter(far, 0.0);
+        }
+        for (int step = 0; step < 6; ++step, far = std::nextafter(far, INFINITY)) {
+            const double near = std::nextafter(far, 0.0);
+            const MeshComparison comparison =
+                compared({{0, near, 0}, {size, far, 0}}, {{0, 0, 0}, {size, 0, 0}});
+            const bool ok = far / size <= 1e-4;
+            EXPECT_EQ(comparison.failure, ok ? "" : "deviation beyond 1e-4")
+                << "size " << size << ", distance " << far;
+        }
+    }
+    EXPECT_EQ(describeComparison(
+                  compared({{0, 1, 0}, {10000, 1 + 0x1p-52, 0}}, {{0, 0, 0}, {10000, 0, 0}})),
+              "meshes 1, vertices 2, max deviation / size 0.0001, FAIL: deviation beyond 1e-4");
+    EXPECT_EQ(describeComparison(compared({{0, 1, 0}, {10000, 1, 0}}, {{0, 0, 0}, {10000, 0, 0}})),
+              "meshes 1, vertices 2, max deviation / size 0.0001, ok");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <utility>
 
 #include "tools/fbx_compare/SearchParts.h"
 
@@ -21,8 +23,8 @@ bool samePoint(const ObjPoint& a, const ObjPoint& b) {
 
 }  // namespace
 
-LargestNearest::LargestNearest(std::size_t total, const ComparisonProgress& progress)
-    : total(total), progress(progress) {}
+LargestNearest::LargestNearest(std::size_t total, double okUpTo, ComparisonProgress progress)
+    : total(total), okUpTo(okUpTo), progress(std::move(progress)) {}
 
 void LargestNearest::measure(const std::vector<ObjPoint>& scene, const std::vector<ObjPoint>& obj) {
     measureOneWay(scene, obj);
@@ -30,13 +32,18 @@ void LargestNearest::measure(const std::vector<ObjPoint>& scene, const std::vect
 }
 
 // The sample first, so that a large distance is known early, then every point; each part
-// with the sectors aimed at its centre.
+// with the sectors aimed at its centre. Once the figure is infinite, what is left is done.
 void LargestNearest::measureOneWay(std::vector<ObjPoint> from, const std::vector<ObjPoint>& to) {
-    if (from.empty()) {
-        return;
-    }
-    PointTree::arrange(from);
     const std::size_t count = from.size();
+    if (count > 0 && !settled()) {
+        measureEach(from, to);
+    }
+    done += count;
+    report(done);
+}
+
+void LargestNearest::measureEach(std::vector<ObjPoint>& from, const std::vector<ObjPoint>& to) {
+    PointTree::arrange(from);
     PointTree nearestOf(to);
     ObjPoint aim = nearestOf.box().middle();
     const std::vector<SearchPart> parts =
@@ -47,34 +54,49 @@ void LargestNearest::measureOneWay(std::vector<ObjPoint> from, const std::vector
             nearestOf.aimSectorsAt(aim);
         }
     };
-    const std::size_t step = std::max<std::size_t>(1, count / kSampleSize);
-    for (const SearchPart& part : parts) {
-        aimFor(part);
-        for (std::size_t i = (part.begin + step - 1) / step * step; i < part.end; i += step) {
+    const std::size_t step = std::max<std::size_t>(1, from.size() / kSampleSize);
+    for (std::size_t p = 0; p < parts.size() && !settled(); ++p) {
+        aimFor(parts[p]);
+        for (std::size_t i = (parts[p].begin + step - 1) / step * step; i < parts[p].end;
+             i += step) {
             measureOne(from[i], nearestOf);
         }
     }
-    for (const SearchPart& part : parts) {
-        aimFor(part);
-        for (std::size_t i = part.begin; i < part.end; ++i) {
+    for (std::size_t p = 0; p < parts.size() && !settled(); ++p) {
+        aimFor(parts[p]);
+        for (std::size_t i = parts[p].begin; i < parts[p].end; ++i) {
             measureOne(from[i], nearestOf);
-            if ((i + 1) % kProgressStep == 0 || i + 1 == count) {
+            if ((i + 1) % kProgressStep == 0) {
                 report(done + i + 1);
             }
         }
     }
-    done += count;
+    measured += nearestOf.measuredDistances();
 }
 
 // Only a search that ran to its end, finding a distance beyond where it could stop, gives
-// the point's exact nearest distance. Where the widened figure is beyond the largest
-// double, a search still runs on past every finite distance, to find one that is none.
+// the point's exact nearest distance.
 void LargestNearest::measureOne(const ObjPoint& p, const PointTree& to) {
-    const double enough = std::min(largest + largest * 0x1p-34, DBL_MAX);
+    if (settled()) {
+        return;
+    }
+    const double enough = stopWithin();
     const double nearest = to.nearestDistance(p, enough);
     if (nearest > enough) {
         largest = nearest;
     }
+}
+
+// The widened figure, but no farther than okUpTo while the figure is within it. Where the
+// widened figure is beyond the largest double, a search still runs on past every finite
+// distance, to find one that is none.
+double LargestNearest::stopWithin() const {
+    const double widened = std::min(largest + largest * 0x1p-34, DBL_MAX);
+    return largest <= okUpTo ? std::min(widened, okUpTo) : widened;
+}
+
+bool LargestNearest::settled() const {
+    return std::isinf(largest);
 }
 
 void LargestNearest::report(std::size_t pointsDone) const {

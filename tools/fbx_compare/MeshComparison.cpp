@@ -108,17 +108,43 @@ struct ComparedPair {
     std::size_t group;
 };
 
+double relativeTo(double size, double distance) {
+    return size > 0 ? distance / size : (distance > 0 ? INFINITY : 0.0);
+}
+
+bool withinTolerance(double relative) {
+    return relative <= kTolerance;
+}
+
+// The largest distance whose ratio to the size is within the tolerance, as the verdict
+// rounds it: the ratio only grows with the distance, and the product is at most a few
+// steps of a double off. Beyond any size that can be measured, every distance.
+double largestDistanceWithin(double size) {
+    if (!std::isfinite(size)) {
+        return INFINITY;
+    }
+    double distance = kTolerance * size;
+    while (distance > 0 && !withinTolerance(relativeTo(size, distance))) {
+        distance = std::nextafter(distance, 0.0);
+    }
+    for (double next = std::nextafter(distance, INFINITY); withinTolerance(relativeTo(size, next));
+         next = std::nextafter(next, INFINITY)) {
+        distance = next;
+    }
+    return distance;
+}
+
 // The largest distance relative to the OBJ's size, or why it is no number.
 std::string measureDeviation(double largest, double size, std::optional<double>& deviation) {
     if (!std::isfinite(size)) {
         return "; the OBJ's points span more than can be measured";
     }
-    const double relative = size > 0 ? largest / size : (largest > 0 ? INFINITY : 0.0);
+    const double relative = relativeTo(size, largest);
     if (!std::isfinite(relative)) {
         return "; the deviation is more than can be measured against the OBJ's size";
     }
     deviation = relative;
-    return relative <= kTolerance ? "" : "; deviation beyond 1e-4";
+    return withinTolerance(relative) ? "" : "; deviation beyond 1e-4";
 }
 
 }  // namespace
@@ -134,35 +160,31 @@ MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGrou
         result.vertices += mesh.points.size();
     }
     Failures failures;
-    // The OBJ side of a pair is made when it is needed, for the box or for comparing, so
-    // that one pair's copy is held at a time: groups may share points, each copied for
-    // every group.
+    // The OBJ side of a pair is made when it is needed, for the box and again for
+    // comparing, so that one pair's copy is held at a time: groups may share points, each
+    // copied for every group. The size comes first, so that the searches know which
+    // distances the verdict takes as ok.
     PointBox objBox;  // of the OBJ points of every pair, compared or not
-    const auto extendBox = [&objBox](const std::vector<ObjPoint>& obj) {
-        objBox.extend(obj.data(), obj.data() + obj.size());
-    };
     std::vector<ComparedPair> compared;
     for (const PointPair& pair : pairUp(meshes, groups, failures)) {
+        const std::vector<ObjPoint> obj = groups.points(pair.group);
+        objBox.extend(obj.data(), obj.data() + obj.size());
         std::vector<ObjPoint> scene = scenePoints(pair, failures);
-        if (scene.empty()) {
-            extendBox(groups.points(pair.group));
-        } else {
-            result.comparedPoints += scene.size() + groups.pointCount(pair.group);
+        if (!scene.empty()) {
+            result.comparedPoints += scene.size() + obj.size();
             compared.push_back({std::move(scene), pair.group});
         }
     }
-    LargestNearest largest(result.comparedPoints, progress);
+    const double size = pointDistance(objBox.low, objBox.high);
+    LargestNearest largest(result.comparedPoints, largestDistanceWithin(size), progress);
     for (const ComparedPair& pair : compared) {
-        const std::vector<ObjPoint> obj = groups.points(pair.group);
-        extendBox(obj);
-        largest.measure(pair.scene, obj);
+        largest.measure(pair.scene, groups.points(pair.group));
     }
     std::string failure = failures.text();
     if (result.comparedPoints == 0) {
         failure += "; no point was compared";
     } else {
-        failure += measureDeviation(largest.distance(), pointDistance(objBox.low, objBox.high),
-                                    result.relativeDeviation);
+        failure += measureDeviation(largest.distance(), size, result.relativeDeviation);
     }
     result.failure = failure.empty() ? "" : failure.substr(2);
     return result;

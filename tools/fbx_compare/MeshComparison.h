@@ -7,8 +7,10 @@
 // point to the nearest of the other set, divided by the diagonal of the compared OBJ
 // points' bounding box, measured as LargestNearest.h says: never above the brute force's
 // figure and at most 1e-10 of it below, in O(N log N) for sets that agree, sets moved or
-// scaled apart and copies nested inside. It is ok within
-// 1e-4, with every mesh and group matched and at least one point compared; otherwise it
+// scaled apart and copies nested inside. It is ok within 1e-4 (the ratio as a double
+// rounds it), with every mesh and group matched and at least one point compared, and
+// that verdict is exact: the brute force's, even where the printed figure lies a little
+// below its figure. Otherwise it
 // says why not, naming at most a few meshes or groups of each kind of failure and
 // counting the rest. A mesh whose world-space points are not all finite numbers is
 // named and not compared. Where the ratio is no finite number (points of some 1e308

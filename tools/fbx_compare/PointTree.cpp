@@ -35,6 +35,9 @@ double lengthAtMost(double x, double y, double z) {
     return length * (1 - 0x1p-40) - 4 * std::numeric_limits<double>::denorm_min();
 }
 
+// A loose search skips nodes that could hold a point only this hair nearer than found.
+constexpr double kLooseShare = 1 - 0x1p-36;
+
 }  // namespace
 
 double pointDistance(const ObjPoint& a, const ObjPoint& b) {
@@ -46,10 +49,25 @@ struct PointTree::Search {
     CentreOffset fromCentre;
     double enough;
     double nearest = INFINITY;
+    double share = 1;  // of nearest that a node must be able to come within: 1 when exact
+    bool skippedLoosely = false;  // a node that might have held a nearer point
+    std::size_t measured = 0;
 
     bool done() const { return nearest <= enough; }
 
-    void measure(const ObjPoint& q) { nearest = std::min(nearest, pointDistance(p, q)); }
+    // Whether a node whose points are no nearer than bound may hold one the search wants.
+    bool wants(double bound) {
+        if (bound < nearest * share) {
+            return true;
+        }
+        skippedLoosely = skippedLoosely || bound < nearest;
+        return false;
+    }
+
+    void measure(const ObjPoint& q) {
+        nearest = std::min(nearest, pointDistance(p, q));
+        ++measured;
+    }
 
     // No more than pointDistance from p to any point of the box.
     double boundTo(const PointBox& box) const {
@@ -166,9 +184,22 @@ std::optional<ObjPoint> PointTree::middleOfNodeFarFrom(const PointBox& from, dou
     return std::nullopt;
 }
 
+// A search that may stop is first a loose one: where the set's points lie about equally
+// far from p, as a copy shrunk almost to a point does, it measures one of them instead of
+// every one. Its result is a point's distance, so where that is within enough it serves;
+// else, where it skipped a node that an exact search would not, the exact search starts
+// from it. A search that cannot stop (enough below every distance) is exact at once.
 double PointTree::nearestDistance(const ObjPoint& p, double enough) const {
     Search query{p, offsetFrom(centre, p), enough};
-    searchAll(query);
+    if (enough >= 0) {
+        query.share = kLooseShare;
+        searchAll(query);
+        query.share = 1;
+    }
+    if (!query.done() && (enough < 0 || query.skippedLoosely)) {
+        searchAll(query);
+    }
+    distancesMeasured += query.measured;
     return query.nearest;
 }
 
@@ -177,6 +208,7 @@ double PointTree::nearestDistance(const ObjPoint& p, double enough) const {
 bool PointTree::holdsPointWithin(const ObjPoint& p, double reach) const {
     Search query{p, offsetFrom(centre, p), reach, std::nextafter(reach, INFINITY)};
     searchAll(query);
+    distancesMeasured += query.measured;
     return query.nearest <= reach;
 }
 
@@ -187,11 +219,12 @@ void PointTree::searchAll(Search& query) const {
     }
 }
 
-// Whether the range, whose box lies boxBound from the query, may hold a point nearer than
-// found: the sector's bound, dearer, is asked only where the box's leaves it open.
-bool PointTree::mayBeNearer(const Search& query, Range range, double boxBound) const {
-    return boxBound < query.nearest &&
-           sectors[range.middle()].distanceAtLeast(query.fromCentre) < query.nearest;
+// Whether the range, whose box lies boxBound from the query, may hold a point the search
+// wants, nearer than found (by a hair, when loose): the sector's bound, dearer, is asked only where
+// the box's leaves it open.
+bool PointTree::mayBeNearer(Search& query, Range range, double boxBound) const {
+    return query.wants(boxBound) &&
+           query.wants(sectors[range.middle()].distanceAtLeast(query.fromCentre));
 }
 
 // Whether the second half is the better guess of where the nearest point lies: the half

@@ -17,7 +17,9 @@
 // elsewhere (near the centre of one of two spheres side by side, the sectors aimed at the
 // other) is near many boxes and sectors, and its query visits much of the tree; so does
 // one whose distances to the points differ by less than the bounds' margins (about 1e-12
-// of the lengths), where only a search that may stop early ends soon. Points that
+// of the lengths), where only a search that may stop early ends soon: it first skips, too,
+// what could be nearer only by 2^-36 of the distance found, and so measures one point of
+// a copy shrunk almost to a point where an exact search measures them all. Points that
 // coincide are kept once.
 #pragma once
 
@@ -47,9 +49,13 @@ public:
     const PointBox& box() const;
 
     // The distance from p to the nearest point of the set; INFINITY for an empty set or
-    // when no distance is a number. A search may stop at the first distance no greater
-    // than enough: the result is then that distance, not always the nearest.
+    // when no distance is a number. A search may stop at a distance no greater than
+    // enough, if finite: the result is then the distance of some point, not always the
+    // nearest.
     double nearestDistance(const ObjPoint& p, double enough = -INFINITY) const;
+
+    // Distances from a query to a point of the set measured so far, by every search.
+    std::size_t measuredDistances() const { return distancesMeasured; }
 
     // Whether some point lies within reach of p: a search that looks no farther, cheap
     // where few boxes come that near.
@@ -80,7 +86,7 @@ private:
     static void splitRanges(std::vector<ObjPoint>& points, const Described& described);
     const PointSector& describeSectors(Range range);
     void searchAll(Search& query) const;
-    bool mayBeNearer(const Search& query, Range range, double boxBound) const;
+    bool mayBeNearer(Search& query, Range range, double boxBound) const;
     bool searchSecondFirst(const Search& query, const Range halves[2],
                            const double boxBounds[2]) const;
     void search(Search& query, Range range) const;
@@ -89,4 +95,5 @@ private:
     std::vector<PointBox> boxes;       // of each range of points, at its middle point
     std::vector<PointSector> sectors;  // of each range, about the centre, as the boxes
     ObjPoint centre{0, 0, 0};          // the sectors are seen from
+    mutable std::size_t distancesMeasured = 0;
 };
