@@ -139,9 +139,5 @@ AffineMatrix getGlobalDefaultTransform(KFbxNode* node) {
 }
 
 KFbxVector4 transformPoint(AffineMatrix m, KFbxVector4 v) {
-    KFbxVector4 r;
-    for (int i = 0; i < 4; ++i) {
-        r[i] = v[0] * m(0, i) + v[1] * m(1, i) + v[2] * m(2, i) + v[3] * m(3, i);
-    }
-    return r;
+    return transformRowVector(m, v);
 }

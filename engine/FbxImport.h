@@ -29,5 +29,6 @@ void loadMaterials(int i, KFbxMesh* mesh, Model& model);
 
 AffineMatrix getGlobalDefaultTransform(KFbxNode* node);
 
-// The row vector v times m, in double precision.
+// The row vector v times m, in double precision (the kit's transformRowVector, with which
+// fbx_compare places its points too).
 KFbxVector4 transformPoint(AffineMatrix m, KFbxVector4 v);

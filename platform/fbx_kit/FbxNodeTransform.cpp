@@ -97,6 +97,14 @@ AffineMatrix multiplyTransforms(const AffineMatrix& first, const AffineMatrix& s
     return product;
 }
 
+KFbxVector4 transformRowVector(const AffineMatrix& m, const KFbxVector4& v) {
+    KFbxVector4 r;
+    for (int i = 0; i < 4; ++i) {
+        r[i] = v[0] * m(0, i) + v[1] * m(1, i) + v[2] * m(2, i) + v[3] * m(3, i);
+    }
+    return r;
+}
+
 AffineMatrix composeLocalTransform(const FbxDefaultTransform& t) {
     const Axes xyz{0, 1, 2};
     const AffineMatrix steps[] = {

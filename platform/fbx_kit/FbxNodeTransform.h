@@ -13,6 +13,7 @@
 #include <array>
 
 #include "platform/fbx_kit/AffineMatrix.h"
+#include "platform/fbx_kit/KFbxVector4.h"
 
 using FbxTriple = std::array<double, 3>;
 
@@ -33,3 +34,7 @@ AffineMatrix composeLocalTransform(const FbxDefaultTransform& transform);
 
 // The transform that applies first, then second (row vectors: first * second).
 AffineMatrix multiplyTransforms(const AffineMatrix& first, const AffineMatrix& second);
+
+// The row vector v times m. The game places its vertices and fbx_compare its points
+// with this one function, so that the two agree bit for bit.
+KFbxVector4 transformRowVector(const AffineMatrix& m, const KFbxVector4& v);

@@ -37,10 +37,17 @@ KFbxMesh* KFbxNode::GetMesh() {
     return static_cast<KFbxMesh*>(attribute.get());
 }
 
+// From the topmost ancestor down, each node's local transform and then the global one
+// above it: the products a walk down the tree reuses, so that fbx_compare's walk gives
+// the game's placement bit for bit. A loop, not recursion: chains may be a million deep.
 AffineMatrix KFbxNode::GetGlobalFromDefaultTake(int /*pivotSet*/) const {
-    AffineMatrix global = composeLocalTransform(defaultTransform);
-    for (const KFbxNode* ancestor = parent; ancestor != nullptr; ancestor = ancestor->parent) {
-        global = multiplyTransforms(global, composeLocalTransform(ancestor->defaultTransform));
+    std::vector<const KFbxNode*> lineage;  // this node, its parent, ..., the topmost ancestor
+    for (const KFbxNode* node = this; node != nullptr; node = node->parent) {
+        lineage.push_back(node);
+    }
+    AffineMatrix global = composeLocalTransform(lineage.back()->defaultTransform);
+    for (auto below = lineage.rbegin() + 1; below != lineage.rend(); ++below) {
+        global = multiplyTransforms(composeLocalTransform((*below)->defaultTransform), global);
     }
     return global;
 }

@@ -2,12 +2,14 @@
 //
 // Contract: the game counts and walks the root node's direct children in file order,
 // asks each child for its attribute, its mesh and its global transform in the default
-// take. The global transform is the node's local default transform combined with its
-// ancestors' (parent applied last); the pivot set argument is accepted for the kit's
-// sake and ignored, as the files hold one set. The scene owns every node; a node never
-// gets a second parent and no child is added that would close a cycle, so the
-// hierarchy is a tree. The cycle check costs next to nothing (nodes of one tree share a
-// representative), so a chain of any length is built in linear time.
+// take. The global transform is the node's local default transform and then its
+// parent's global transform (the topmost node's is its local one): the products group
+// from the top down, as a walk down the tree makes them, and no chain is too deep for
+// them. The pivot set argument is accepted for the kit's sake and ignored, as the files
+// hold one set. The scene owns every node; a node never gets a second parent and no
+// child is added that would close a cycle, so the hierarchy is a tree. The cycle check
+// costs next to nothing (nodes of one tree share a representative), so a chain of any
+// length is built in linear time.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "tests/fbx/FbxTestSupport.h"
+#include "tests/fbx/RandomTransform.h"
 #include "tools/fbx_compare/FbxAsciiEscapes.h"
 #include "tools/fbx_compare/MeshComparison.h"
 #include "tools/fbx_compare/ObjReader.h"
@@ -426,7 +428,7 @@ TEST(MeshComparison, MeshesAreNamedInTheFbxFilesOrder) {
 // A model of an FBX 6.1 text: a Null, or a Mesh of one triangle when it has vertices.
 struct FbxModel {
     std::string name;        // "Model::" added unless it holds "::"; "Scene" for the root
-    std::string parent;      // as the name
+    std::string parent;      // as the name; none for the root or a model above it
     std::string properties;  // lines of Properties60
     std::string vertices = "";
 };
@@ -449,7 +451,7 @@ std::string fbxText(const std::vector<FbxModel>& models) {
             objects += "\t\tVertices: " + model.vertices + "\n\t\tPolygonVertexIndex: 0,1,-3\n";
         }
         objects += "\t}\n";
-        if (model.name != "Scene") {
+        if (!model.parent.empty()) {
             connections +=
                 "\tConnect: \"OO\", \"" + name + "\", \"" + fullName(model.parent) + "\"\n";
         }
@@ -495,52 +497,184 @@ std::vector<FbxModel> transformedLevels() {
     };
 }
 
-// fbx_compare composes each node's world transform from its parent's, in the other order
-// of the same products as KFbxNode::GetGlobalFromDefaultTake, which multiplies up the
-// ancestry for every node: the points agree but for the last bits.
-TEST(SceneMeshes, WorldPointsAreThoseOfTheKitsGlobalTransformAtEveryDepth) {
-    KFbxScene scene("");
-    ASSERT_NO_FATAL_FAILURE(buildScene(fbxText(transformedLevels()), scene));
-    const std::vector<SceneMesh> meshes = sceneMeshes(scene);
-    std::vector<std::string> names;
-    for (const SceneMesh& found : meshes) {
-        names.push_back(found.name);
-    }
-    ASSERT_EQ(names, (std::vector<std::string>{"Top", "Lower", "Bottom", "Side"}));
+// The scene's mesh nodes below the root, by the names sceneMeshes gives them.
+std::map<std::string, KFbxNode*> meshNodesByName(KFbxScene& scene) {
+    std::map<std::string, KFbxNode*> found;
     std::vector<KFbxNode*> open{scene.GetRootNode()};
-    std::size_t checked = 0;
     while (!open.empty()) {
         KFbxNode* node = open.back();
         open.pop_back();
         for (int i = 0; i < node->GetChildCount(); ++i) {
             open.push_back(node->GetChild(i));
         }
-        KFbxMesh* kitMesh = node->GetMesh();
-        if (kitMesh == nullptr) {
-            continue;
+        if (node->GetMesh() != nullptr) {
+            found.emplace(std::string(node->GetName()).substr(7), node);
         }
-        const std::string name = std::string(node->GetName()).substr(7);
-        const SceneMesh& found =
-            meshes[std::find(names.begin(), names.end(), name) - names.begin()];
-        const AffineMatrix global = node->GetGlobalFromDefaultTake();
-        ASSERT_EQ(found.points.size(), 3u) << name;
-        for (int c = 0; c < 3; ++c) {
-            const KFbxVector4& v = kitMesh->GetControlPoints()[c];
-            double expected[3];
-            for (int k = 0; k < 3; ++k) {
-                expected[k] =
-                    v[0] * global(0, k) + v[1] * global(1, k) + v[2] * global(2, k) + global(3, k);
-            }
-            const double scale = std::max(
-                {1.0, std::abs(expected[0]), std::abs(expected[1]), std::abs(expected[2])});
-            const ObjPoint& p = found.points[c];
-            EXPECT_NEAR(p.x, expected[0], 1e-12 * scale) << name << " point " << c;
-            EXPECT_NEAR(p.y, expected[1], 1e-12 * scale) << name << " point " << c;
-            EXPECT_NEAR(p.z, expected[2], 1e-12 * scale) << name << " point " << c;
-        }
-        ++checked;
     }
-    EXPECT_EQ(checked, 4u);
+    return found;
+}
+
+// Every mesh's points from sceneMeshes are its control points as the game places them
+// with the kit's global transform of its node: bit for bit, a NaN matching a NaN.
+void expectPlacedAsInTheGame(KFbxScene& scene) {
+    const std::vector<SceneMesh> meshes = sceneMeshes(scene);
+    const std::map<std::string, KFbxNode*> nodes = meshNodesByName(scene);
+    ASSERT_EQ(meshes.size(), nodes.size());
+    for (const SceneMesh& found : meshes) {
+        const auto node = nodes.find(found.name);
+        ASSERT_NE(node, nodes.end()) << found.name;
+        const AffineMatrix global = getGlobalDefaultTransform(node->second);
+        KFbxMesh* kitMesh = node->second->GetMesh();
+        ASSERT_EQ(found.points.size(), static_cast<std::size_t>(kitMesh->GetControlPointsCount()));
+        for (std::size_t c = 0; c < found.points.size(); ++c) {
+            const KFbxVector4& v = kitMesh->GetControlPoints()[c];
+            const KFbxVector4 placed = transformPoint(global, KFbxVector4(v[0], v[1], v[2], 1.0));
+            const ObjPoint& p = found.points[c];
+            ASSERT_TRUE(sameBits(p.x, placed[0])) << found.name << " point " << c << " x";
+            ASSERT_TRUE(sameBits(p.y, placed[1])) << found.name << " point " << c << " y";
+            ASSERT_TRUE(sameBits(p.z, placed[2])) << found.name << " point " << c << " z";
+        }
+    }
+}
+
+// fbx_compare composes each node's world transform from its parent's once, where
+// KFbxNode::GetGlobalFromDefaultTake makes the products again for every node: the points
+// are the game's, bit for bit.
+TEST(SceneMeshes, WorldPointsAreThoseOfTheKitsGlobalTransformAtEveryDepth) {
+    KFbxScene scene("");
+    ASSERT_NO_FATAL_FAILURE(buildScene(fbxText(transformedLevels()), scene));
+    std::vector<std::string> names;
+    for (const SceneMesh& found : sceneMeshes(scene)) {
+        names.push_back(found.name);
+    }
+    ASSERT_EQ(names, (std::vector<std::string>{"Top", "Lower", "Bottom", "Side"}));
+    expectPlacedAsInTheGame(scene);
+}
+
+// A model named "Model::<name>" below the parent: a mesh of the points, or a null without
+// them.
+KFbxNode* addModel(KFbxScene& scene, KFbxNode& parent, const std::string& name,
+                   const FbxDefaultTransform& transform, std::vector<KFbxVector4> points = {}) {
+    KFbxNode* node = scene.CreateNode("Model::" + name);
+    node->defaultTransform = transform;
+    if (!points.empty()) {
+        auto mesh = std::make_unique<KFbxMesh>();
+        mesh->controlPoints = std::move(points);
+        node->SetNodeAttribute(std::move(mesh));
+    }
+    parent.AddChild(node);
+    return node;
+}
+
+KFbxNode* addRandomModel(KFbxScene& scene, KFbxNode& parent, const std::string& name,
+                         std::mt19937_64& random) {
+    std::vector<KFbxVector4> points;
+    if (random() % 4 != 0) {
+        for (int c = 0; c < 2; ++c) {
+            const FbxTriple p = randomTriple(random, -50, 50);
+            points.emplace_back(p[0], p[1], p[2], 1.0);
+        }
+    }
+    return addModel(scene, parent, name, randomTransform(random), std::move(points));
+}
+
+// A chain of models `depth` deep below the root, meshes or nulls, with side branches; the
+// root transformed three times in four, and below a chain of up to two models.
+void fillRandomScene(KFbxScene& scene, int depth, std::mt19937_64& random) {
+    KFbxNode* root = scene.GetRootNode();
+    if (random() % 4 != 0) {
+        root->defaultTransform = randomTransform(random);
+    }
+    KFbxNode* top = root;
+    for (int above = static_cast<int>(random() % 3); above > 0; --above) {
+        KFbxNode* model = scene.CreateNode("Model::Above" + std::to_string(above));
+        model->defaultTransform = randomTransform(random);
+        model->AddChild(top);
+        top = model;
+    }
+    std::vector<KFbxNode*> chain{root};
+    for (int level = 0; level < depth; ++level) {
+        const std::string number = std::to_string(level);
+        chain.push_back(addRandomModel(scene, *chain.back(), "N" + number, random));
+        if (random() % 4 == 0) {
+            addRandomModel(scene, *chain[random() % chain.size()], "Side" + number, random);
+        }
+    }
+}
+
+TEST(SceneMeshes, RandomScenesArePlacedAsInTheGame) {
+    std::mt19937_64 random(11);
+    for (int s = 0; s < 200; ++s) {
+        KFbxScene scene("");
+        fillRandomScene(scene, 1 + s % 40, random);
+        SCOPED_TRACE("scene " + std::to_string(s));
+        ASSERT_NO_FATAL_FAILURE(expectPlacedAsInTheGame(scene));
+    }
+}
+
+// Chains A, B, C (the mesh) of uniform scales whose products overflow in one grouping
+// and not in the other: grouped from the top down, as the game does, the first two are
+// no numbers and the third is.
+TEST(SceneMeshes, ChainsThatOverflowInOneGroupingArePlacedAsInTheGame) {
+    const struct {
+        double a, b, c;
+        bool finite;
+    } chains[] = {
+        {1e200, 1e200, 1e-200, false},
+        {1e300, 1e300, 0, false},
+        {1e-200, 1e200, 1e200, true},
+    };
+    for (const auto& chain : chains) {
+        KFbxScene scene("");
+        FbxDefaultTransform a, b, c;
+        a.scaling = {chain.a, chain.a, chain.a};
+        b.scaling = {chain.b, chain.b, chain.b};
+        c.scaling = {chain.c, chain.c, chain.c};
+        KFbxNode* top = addModel(scene, *scene.GetRootNode(), "A", a);
+        addModel(scene, *addModel(scene, *top, "B", b), "C", c, {{1, 2, 3, 1}});
+        std::ostringstream scales;
+        scales << "scales " << chain.a << ", " << chain.b << ", " << chain.c;
+        SCOPED_TRACE(scales.str());
+        expectPlacedAsInTheGame(scene);
+        const std::vector<SceneMesh> meshes = sceneMeshes(scene);
+        ASSERT_EQ(meshes.size(), 1u);
+        EXPECT_EQ(std::isfinite(meshes[0].points[0].x), chain.finite);
+    }
+}
+
+// A chain of 250 000 nested models, each turned a little and moved, a mesh at the bottom:
+// a global transform recursing up the chain would overflow a stack of 8 MiB; the kit's
+// loops, and the walk places the mesh as the game does.
+TEST(SceneMeshes, AChainDeeperThanAStackHoldsIsPlacedAsInTheGame) {
+    constexpr int kDepth = 250000;
+    KFbxScene scene("");
+    FbxDefaultTransform step;
+    step.translation = {1, 0, 0};
+    step.rotation = {0, 0, 0.001};
+    KFbxNode* parent = scene.GetRootNode();
+    for (int level = 0; level < kDepth; ++level) {
+        parent = addModel(scene, *parent, "N" + std::to_string(level), step);
+    }
+    addModel(scene, *parent, "Bottom", step, {{1, 2, 3, 1}});
+    expectPlacedAsInTheGame(scene);
+}
+
+// A file whose scene root is connected below a model X moved by (100, 0, 0): the game
+// places the root's mesh M with X's move, and fbx_compare checks it with the move.
+TEST(SceneMeshes, AModelAboveTheRootMovesItsMeshesAsInTheGame) {
+    KFbxScene scene("");
+    ASSERT_NO_FATAL_FAILURE(buildScene(fbxText({{"X", "", property("Lcl Translation", "100,0,0")},
+                                                {"Scene", "X", ""},
+                                                {"M", "Scene", "", "1,2,3,0,0,0,1,0,0"}}),
+                                       scene));
+    const std::vector<SceneMesh> meshes = sceneMeshes(scene);
+    const std::string face = "g M\nf 1 2 3\n";
+    const std::string unmoved =
+        describeComparison(compareMeshes(meshes, readText("v 1 2 3\nv 0 0 0\nv 1 0 0\n" + face)));
+    EXPECT_NE(unmoved.find("FAIL"), std::string::npos) << unmoved;
+    EXPECT_EQ(describeComparison(
+                  compareMeshes(meshes, readText("v 101 2 3\nv 100 0 0\nv 101 0 0\n" + face))),
+              "meshes 1, vertices 3, max deviation / size 0, ok");
 }
 
 // The ancestors' names, parent first, as a mesh's table of nodes gives them.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -64,4 +66,15 @@ inline void expectNear(const std::array<float, 3>& actual, const std::array<floa
         EXPECT_NEAR(actual[k], expected[k], tolerance)
             << "got " << describe(actual) << ", expected " << describe(expected);
     }
+}
+
+// Equal bit for bit, but that any NaN matches any NaN.
+inline testing::AssertionResult sameBits(double actual, double expected) {
+    if (std::isnan(actual) ? std::isnan(expected)
+                           : std::memcmp(&actual, &expected, sizeof actual) == 0) {
+        return testing::AssertionSuccess();
+    }
+    std::ostringstream values;
+    values << std::hexfloat << actual << " is not " << expected;
+    return testing::AssertionFailure() << values.str();
 }

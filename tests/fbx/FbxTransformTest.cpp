@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fbx/FbxTestSupport.h"
+#include "tests/fbx/RandomTransform.h"
 
 namespace {
 
@@ -57,6 +58,31 @@ TEST(FbxTransform, GlobalTransformCombinesTheAncestorsParentLast) {
     EXPECT_NEAR(p[0], 5, 1e-12);
     EXPECT_NEAR(p[1], 1, 1e-12);
     EXPECT_NEAR(p[2], 0, 1e-12);
+}
+
+// In a file the game reads, the root has no parent, and a root child is placed by its
+// local transform and then the root's (an identity in FBX 6 files, the exporter's axes in
+// FBX 5.0 ones): the one product that either grouping of the ancestry makes. Bit for
+// bit, also where zero and extreme scales give infinities and NaNs.
+TEST(FbxTransform, ARootChildsGlobalTransformIsItsLocalOneThenTheRoots) {
+    std::mt19937_64 random(7);
+    for (int pair = 0; pair < 400; ++pair) {
+        KFbxScene scene("");
+        KFbxNode* root = scene.GetRootNode();
+        KFbxNode* child = scene.CreateNode("Model::Child");
+        root->AddChild(child);
+        if (pair % 2 == 1) {
+            root->defaultTransform = randomTransform(random);
+        }
+        child->defaultTransform = randomTransform(random);
+        const AffineMatrix expected =
+            multiplyTransforms(composeLocalTransform(child->defaultTransform),
+                               composeLocalTransform(root->defaultTransform));
+        const AffineMatrix global = getGlobalDefaultTransform(child);
+        for (int e = 0; e < 16; ++e) {
+            EXPECT_TRUE(sameBits(global.m[e], expected.m[e])) << "pair " << pair << ", " << e;
+        }
+    }
 }
 
 TEST(FbxTransform, NodesCannotFormACycleOrGetASecondParent) {

@@ -10,12 +10,10 @@ std::string bareName(const std::string& name) {
     return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
-ObjPoint worldPoint(const AffineMatrix& global, const KFbxVector4& v) {
-    double world[3];
-    for (int k = 0; k < 3; ++k) {
-        world[k] = v[0] * global(0, k) + v[1] * global(1, k) + v[2] * global(2, k) + global(3, k);
-    }
-    return {world[0], world[1], world[2]};
+// As the game places a vertex: with w = 1, by the kit's own arithmetic.
+ObjPoint worldPoint(const AffineMatrix& world, const KFbxVector4& v) {
+    const KFbxVector4 p = transformRowVector(world, KFbxVector4(v[0], v[1], v[2], 1.0));
+    return {p[0], p[1], p[2]};
 }
 
 // A node still to be visited, below a parent whose world transform is known.
@@ -29,13 +27,13 @@ struct OpenNode {
 std::vector<SceneMesh> sceneMeshes(KFbxScene& scene) {
     std::vector<SceneMesh> meshes;
     // The nodes that have children, each once, and their world transforms: a node's is
-    // its local transform and then its parent's world transform, which is
-    // KFbxNode::GetGlobalFromDefaultTake without multiplying up the ancestry again for
-    // every node.
+    // its local transform and then its parent's world transform, the very products of
+    // KFbxNode::GetGlobalFromDefaultTake, without multiplying up the ancestry again for
+    // every node. The root's is its global one, as models above it count in the game.
     const auto nodes = std::make_shared<std::vector<SceneNode>>();
     std::vector<AffineMatrix> worlds;
     KFbxNode* root = scene.GetRootNode();
-    const AffineMatrix rootWorld = composeLocalTransform(root->defaultTransform);
+    const AffineMatrix rootWorld = root->GetGlobalFromDefaultTake();
     // Depth first, each node before its children and those in the file's order: the
     // last child goes onto the stack first, so that the first is taken next.
     std::vector<OpenNode> open;
