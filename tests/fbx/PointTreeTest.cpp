@@ -24,13 +24,30 @@ namespace {
 
 using Points = std::vector<ObjPoint>;
 
-enum class Shape { cube, plane, line, fewPlaces, hugeSpan, sphere, twoSpheres, eightSpheres };
+enum class Shape {
+    cube,
+    plane,
+    line,
+    fewPlaces,
+    hugeSpan,
+    sphere,
+    twoSpheres,
+    eightSpheres,
+    gridOfSpheres
+};
 
-// The centre of the sphere a point of twoSpheres or eightSpheres lies on.
+// The centre of the sphere a point of twoSpheres, eightSpheres or gridOfSpheres lies on.
 ObjPoint sphereCentre(Shape shape, const ObjPoint& p) {
     const auto side = [](double v) { return v < 0 ? -1.5 : 1.5; };
-    return shape == Shape::eightSpheres ? ObjPoint{side(p.x), side(p.y), side(p.z)}
-                                        : ObjPoint{side(p.x), 0, 0};
+    const auto onGrid = [](double v) { return 3 * std::round(v / 3); };
+    switch (shape) {
+        case Shape::eightSpheres:
+            return {side(p.x), side(p.y), side(p.z)};
+        case Shape::gridOfSpheres:
+            return {onGrid(p.x), onGrid(p.y), onGrid(p.z)};
+        default:
+            return {side(p.x), 0, 0};
+    }
 }
 
 ObjPoint onUnitSphere(const ObjPoint& p) {
@@ -78,6 +95,12 @@ Points randomPoints(Shape shape, std::uint64_t seed, std::size_t count) {
                 const ObjPoint q = onUnitSphere(p);
                 const auto side = [i](int bit) { return (i >> bit) % 2 == 0 ? -1.5 : 1.5; };
                 points.push_back({q.x + side(0), q.y + side(1), q.z + side(2)});
+                break;
+            }
+            case Shape::gridOfSpheres: {  // 27, about (0, 0, 0), (3, 0, 0), ... (6, 6, 6)
+                const ObjPoint q = onUnitSphere(p);
+                const auto along = [i](std::size_t step) { return 3.0 * (i / step % 3); };
+                points.push_back({q.x + along(1), q.y + along(3), q.z + along(9)});
                 break;
             }
         }
@@ -429,6 +452,8 @@ TEST(LargestNearest, CopiesShrunkAlmostToPointsCostAFewDistancesAPoint) {
          Placement::nestedInEachOffCentre, true},
         {"two_at_their_centres", Shape::twoSpheres, 33, 16000, 0, Placement::nestedInEachAtAPoint,
          true},
+        {"twenty_seven_at_their_centres", Shape::gridOfSpheres, 34, 64800, 0,
+         Placement::nestedInEachAtAPoint, true},
     };
     for (const PointSets& sets : cases) {
         const Drawn drawn = draw(sets);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <map>
+#include <numeric>
+#include <tuple>
 #include <utility>
 
 #include "tools/fbx_compare/SearchParts.h"
@@ -19,6 +22,29 @@ constexpr std::size_t kMostAimsPerSide = 64;
 
 bool samePoint(const ObjPoint& a, const ObjPoint& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// The parts of one centre one after another, in the order their centres first come:
+// aiming at a centre costs a pass over the other side, and parts of several clusters
+// that a halving cut through may take turns, each turn an aim.
+std::vector<SearchPart> groupedByCentre(const std::vector<SearchPart>& parts) {
+    const auto before = [](const ObjPoint& a, const ObjPoint& b) {
+        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+    };
+    std::map<ObjPoint, std::size_t, decltype(before)> firstComing(before);
+    std::vector<std::size_t> group;
+    for (const SearchPart& part : parts) {
+        group.push_back(firstComing.emplace(part.centre, firstComing.size()).first->second);
+    }
+    std::vector<std::size_t> order(parts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&group](std::size_t a, std::size_t b) { return group[a] < group[b]; });
+    std::vector<SearchPart> grouped;
+    for (const std::size_t p : order) {
+        grouped.push_back(parts[p]);
+    }
+    return grouped;
 }
 
 }  // namespace
@@ -46,8 +72,8 @@ void LargestNearest::measureEach(std::vector<ObjPoint>& from, const std::vector<
     PointTree::arrange(from);
     PointTree nearestOf(to);
     ObjPoint aim = nearestOf.box().middle();
-    const std::vector<SearchPart> parts =
-        searchParts(from, nearestOf, std::max(kLeastPointsInAPart, to.size() / kMostAimsPerSide));
+    const std::vector<SearchPart> parts = groupedByCentre(
+        searchParts(from, nearestOf, std::max(kLeastPointsInAPart, to.size() / kMostAimsPerSide)));
     const auto aimFor = [&](const SearchPart& part) {
         if (!samePoint(part.centre, aim)) {
             aim = part.centre;
@@ -62,12 +88,13 @@ void LargestNearest::measureEach(std::vector<ObjPoint>& from, const std::vector<
             measureOne(from[i], nearestOf);
         }
     }
+    std::size_t pointsDone = 0;
     for (std::size_t p = 0; p < parts.size() && !settled(); ++p) {
         aimFor(parts[p]);
         for (std::size_t i = parts[p].begin; i < parts[p].end; ++i) {
             measureOne(from[i], nearestOf);
-            if ((i + 1) % kProgressStep == 0) {
-                report(done + i + 1);
+            if (++pointsDone % kProgressStep == 0) {
+                report(done + pointsDone);
             }
         }
     }

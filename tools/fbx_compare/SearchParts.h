@@ -13,11 +13,14 @@
 // cut through: each takes the nearest cluster's centre where that serves it as well, else
 // its own middle, up to 256 centres in all; the rest keep the centre before them.
 //
-// Each change of centre costs a pass over the other side, so leastPoints bounds them.
-// Clusters cut through where none was found whole, beyond 256 centres, or with pieces
-// whose nearest centre is another cluster's, are seen from afar, and their searches are
-// slow: 27 spheres on a grid, each against its copy shrunk by 1e-6 about its centre, take
-// about 10 times as long as the spheres against themselves.
+// Each centre costs a pass over the other side where it is aimed at (LargestNearest takes
+// the parts of one centre together), so leastPoints bounds them. Clusters cut through
+// where none was found whole, as where they are smaller than a part or a halving cuts
+// through each of them (27 on a grid), beyond 256 centres, or with pieces whose nearest
+// centre is another cluster's, are seen from afar, and their searches are slow where the
+// other side lies about equally far from them: 27 spheres on a grid, each against its
+// copy shrunk by 1e-6 about its centre, take about 6 to 8 times as long as the spheres
+// against themselves, growing about 6-fold from 80 000 points to 320 000.
 #pragma once
 
 #include <cstddef>
