@@ -7,9 +7,11 @@
 // about its own centre (two clusters); meshes of several spheres, on a grid or at random
 // places, each shrunk almost to a point about its centre or about a point off it (spheres
 // at a point), and 27 on a grid each shrunk by 1e-6; and a mesh every one of whose
-// distances to the OBJ is beyond what a double holds (overflowing). The time should grow as N log N
-// in each (reported as the complexity), where the brute force grew as N squared; the cases that
-// disagree should take no more than a few times the matched one.
+// distances to the OBJ is beyond what a double holds (overflowing). The time should grow as
+// N log N in each (reported as the complexity), where the brute force grew as N squared; the
+// cases that disagree should take no more than a few times the matched one. The 27 spheres
+// are slower, and grow faster: the halvings that part the points cut through the copies
+// (SearchParts.h).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
