@@ -4,8 +4,6 @@
 #include <cfloat>
 #include <cmath>
 #include <map>
-#include <numeric>
-#include <tuple>
 #include <utility>
 
 #include "tools/fbx_compare/SearchParts.h"
@@ -20,31 +18,19 @@ constexpr std::size_t kProgressStep = 1024;
 constexpr std::size_t kLeastPointsInAPart = 4096;
 constexpr std::size_t kMostAimsPerSide = 64;
 
-bool samePoint(const ObjPoint& a, const ObjPoint& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 // The parts of one centre one after another, in the order their centres first come:
 // aiming at a centre costs a pass over the other side, and parts of several clusters
 // that a halving cut through may take turns, each turn an aim.
-std::vector<SearchPart> groupedByCentre(const std::vector<SearchPart>& parts) {
-    const auto before = [](const ObjPoint& a, const ObjPoint& b) {
-        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
-    };
-    std::map<ObjPoint, std::size_t, decltype(before)> firstComing(before);
-    std::vector<std::size_t> group;
+std::vector<SearchPart> groupedByCentre(std::vector<SearchPart> parts) {
+    std::map<ObjPoint, std::size_t, decltype(&pointBefore)> firstComing(&pointBefore);
     for (const SearchPart& part : parts) {
-        group.push_back(firstComing.emplace(part.centre, firstComing.size()).first->second);
+        firstComing.emplace(part.centre, firstComing.size());
     }
-    std::vector<std::size_t> order(parts.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&group](std::size_t a, std::size_t b) { return group[a] < group[b]; });
-    std::vector<SearchPart> grouped;
-    for (const std::size_t p : order) {
-        grouped.push_back(parts[p]);
-    }
-    return grouped;
+    std::stable_sort(parts.begin(), parts.end(),
+                     [&firstComing](const SearchPart& a, const SearchPart& b) {
+                         return firstComing.at(a.centre) < firstComing.at(b.centre);
+                     });
+    return parts;
 }
 
 }  // namespace

@@ -160,18 +160,17 @@ MeshComparison compareMeshes(const std::vector<SceneMesh>& meshes, const ObjGrou
         result.vertices += mesh.points.size();
     }
     Failures failures;
-    // The OBJ side of a pair is made when it is needed, for the box and again for
-    // comparing, so that one pair's copy is held at a time: groups may share points, each
-    // copied for every group. The size comes first, so that the searches know which
-    // distances the verdict takes as ok.
+    // The size comes first, so that the searches know which distances the verdict takes
+    // as ok. The OBJ side of a pair is copied only when it is compared, so that one pair's
+    // copy is held at a time: groups may share points, each copied for every group.
     PointBox objBox;  // of the OBJ points of every pair, compared or not
     std::vector<ComparedPair> compared;
     for (const PointPair& pair : pairUp(meshes, groups, failures)) {
-        const std::vector<ObjPoint> obj = groups.points(pair.group);
-        objBox.extend(obj.data(), obj.data() + obj.size());
+        groups.forEachPoint(pair.group,
+                            [&objBox](const ObjPoint& p) { objBox.extend(&p, &p + 1); });
         std::vector<ObjPoint> scene = scenePoints(pair, failures);
         if (!scene.empty()) {
-            result.comparedPoints += scene.size() + obj.size();
+            result.comparedPoints += scene.size() + groups.pointCount(pair.group);
             compared.push_back({std::move(scene), pair.group});
         }
     }

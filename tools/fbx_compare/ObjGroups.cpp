@@ -81,13 +81,9 @@ ObjNames ObjGroups::names(std::size_t group) const {
 }
 
 std::vector<ObjPoint> ObjGroups::points(std::size_t group) const {
-    const std::size_t first = groups[group].firstUse;
-    const std::size_t end = first + pointCount(group);
     std::vector<ObjPoint> points;
-    points.reserve(end - first);
-    for (std::size_t u = first; u < end; ++u) {
-        points.push_back(allPoints[pointNumbers[u]]);
-    }
+    points.reserve(pointCount(group));
+    forEachPoint(group, [&points](const ObjPoint& p) { points.push_back(p); });
     return points;
 }
 

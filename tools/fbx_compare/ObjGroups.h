@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "tools/fbx_compare/ObjNames.h"
@@ -20,6 +21,15 @@
 struct ObjPoint {
     double x, y, z;
 };
+
+inline bool samePoint(const ObjPoint& a, const ObjPoint& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// By x, then y, then z: for sorting points and keying them.
+inline bool pointBefore(const ObjPoint& a, const ObjPoint& b) {
+    return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+}
 
 class ObjGroups {
 public:
@@ -42,6 +52,16 @@ public:
     ObjNames names(std::size_t group) const;
     std::vector<ObjPoint> points(std::size_t group) const;
     std::size_t pointCount(std::size_t group) const;
+
+    // Calls visit with each of the group's points, in the order points() gives, copying
+    // none of them.
+    template <typename Visit>
+    void forEachPoint(std::size_t group, const Visit& visit) const {
+        const std::size_t first = groups[group].firstUse;
+        for (std::size_t u = first; u < first + pointCount(group); ++u) {
+            visit(allPoints[pointNumbers[u]]);
+        }
+    }
 
 private:
     struct Group {

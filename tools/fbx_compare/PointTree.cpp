@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <limits>
-#include <tuple>
 
 #include "tools/fbx_compare/PointLength.h"
 
@@ -77,13 +76,12 @@ struct PointTree::Search {
 };
 
 PointTree::PointTree(std::vector<ObjPoint> set) : points(std::move(set)) {
-    const auto asTuple = [](const ObjPoint& p) { return std::tie(p.x, p.y, p.z); };
+    // Lambdas, not the functions themselves, so that the comparisons are inlined.
     std::sort(points.begin(), points.end(),
-              [&](const ObjPoint& a, const ObjPoint& b) { return asTuple(a) < asTuple(b); });
-    points.erase(
-        std::unique(points.begin(), points.end(),
-                    [&](const ObjPoint& a, const ObjPoint& b) { return asTuple(a) == asTuple(b); }),
-        points.end());
+              [](const ObjPoint& a, const ObjPoint& b) { return pointBefore(a, b); });
+    points.erase(std::unique(points.begin(), points.end(),
+                             [](const ObjPoint& a, const ObjPoint& b) { return samePoint(a, b); }),
+                 points.end());
     boxes.resize(points.size());
     sectors.resize(points.size());
     splitRanges(points, [this](Range range, const PointBox& box) { boxes[range.middle()] = box; });
@@ -184,19 +182,17 @@ std::optional<ObjPoint> PointTree::middleOfNodeFarFrom(const PointBox& from, dou
     return std::nullopt;
 }
 
-// A search that may stop is first a loose one: where the set's points lie about equally
-// far from p, as a copy shrunk almost to a point does, it measures one of them instead of
-// every one. Its result is a point's distance, so where that is within enough it serves;
-// else, where it skipped a node that an exact search would not, the exact search starts
-// from it. A search that cannot stop (enough below every distance) is exact at once.
+// A search that may stop (enough of 0 or more) is a loose one: where the set's points lie
+// about equally far from p, as a copy shrunk almost to a point does, it measures one of
+// them instead of every one. Its result is a point's distance, so where that is within
+// enough it serves; else, where it skipped a node that an exact search would not, the
+// exact search starts from it.
 double PointTree::nearestDistance(const ObjPoint& p, double enough) const {
     Search query{p, offsetFrom(centre, p), enough};
-    if (enough >= 0) {
-        query.share = kLooseShare;
-        searchAll(query);
+    query.share = enough >= 0 ? kLooseShare : 1;
+    searchAll(query);
+    if (!query.done() && query.skippedLoosely) {
         query.share = 1;
-    }
-    if (!query.done() && (enough < 0 || query.skippedLoosely)) {
         searchAll(query);
     }
     distancesMeasured += query.measured;
@@ -220,8 +216,8 @@ void PointTree::searchAll(Search& query) const {
 }
 
 // Whether the range, whose box lies boxBound from the query, may hold a point the search
-// wants, nearer than found (by a hair, when loose): the sector's bound, dearer, is asked only where
-// the box's leaves it open.
+// wants, nearer than found (by a hair, when loose): the sector's bound, dearer, is asked
+// only where the box's leaves it open.
 bool PointTree::mayBeNearer(Search& query, Range range, double boxBound) const {
     return query.wants(boxBound) &&
            query.wants(sectors[range.middle()].distanceAtLeast(query.fromCentre));

@@ -20,7 +20,7 @@
 // centre is another cluster's, are seen from afar, and their searches are slow where the
 // other side lies about equally far from them: 27 spheres on a grid, each against its
 // copy shrunk by 1e-6 about its centre, take about 6 to 8 times as long as the spheres
-// against themselves, growing about 6-fold from 80 000 points to 320 000.
+// against themselves, growing about 5-fold from 80 000 points to 320 000.
 #pragma once
 
 #include <cstddef>
